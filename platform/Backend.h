@@ -1,0 +1,76 @@
+// The seam between the controls and the desktop. The controls keep every property themselves and
+// tell their peer what changed; a backend turns that into real windows (Qt) or into nothing at
+// all (the headless backend of the tests), and supplies text metrics, the event loops, message
+// boxes and sounds.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class TControl;
+class TForm;
+class TTimer;
+struct TFont;
+
+enum class Change {
+    Bounds,
+    Visible,
+    Caption,
+    Font,
+    Color,
+    Cursor,
+    Picture,
+    Items,
+    ItemIndex,
+    Lines,
+    Style, // border, title-bar buttons, position, window state, modal result or default/cancel
+    ModalResult,
+    Timer, // interval or enabled
+};
+
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TSize&) const = default;
+};
+
+class Peer
+{
+public:
+    virtual ~Peer() = default;
+    virtual void Update(Change what) = 0;
+    // The client area's size as the desktop reports it now, where that can differ from what was
+    // asked (a window manager has the last word on a window's size).
+    virtual std::optional<TSize> ClientSize() const { return std::nullopt; }
+};
+
+class Backend
+{
+public:
+    virtual ~Backend() = default;
+
+    virtual std::unique_ptr<Peer> CreatePeer(TControl& control) = 0;
+    virtual std::unique_ptr<Peer> CreatePeer(TTimer& timer) = 0;
+
+    virtual int TextWidth(const TFont& font, std::string_view line) = 0;
+    virtual int LineHeight(const TFont& font) = 0;
+    virtual TSize ScreenSize() = 0;
+    // Outer size minus client size of a form with its current border.
+    virtual TSize FrameSize(const TForm& form) = 0;
+
+    // Runs events until the form's modal result is set. The form is already visible.
+    virtual void RunModalLoop(TForm& form) = 0;
+    // Runs events, the main form being shown, until the application terminates.
+    virtual void RunMainLoop(TForm& mainForm) = 0;
+    virtual void Terminate() = 0;
+
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void MessageBeep(unsigned type) = 0;
+    virtual void InitCommonControls() { }
+};
+
+// The backend in use; one must be installed before any control is made.
+Backend& CurrentBackend();
+void UseBackend(Backend* backend);

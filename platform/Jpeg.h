@@ -1,0 +1,32 @@
+// A JPEG picture held in memory: loading reads only the header (its size); the pixels are
+// decoded to 24-bit colour the first time they are asked for, when the picture is drawn.
+#pragma once
+
+#include "Resources.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TJPEGImage
+{
+public:
+    // Takes a copy of the stream's bytes and reads their header; throws EJPEG with
+    // "Erreur JPEG #N", N being the JPEG library's message number, when the header is unreadable.
+    // A failed load leaves the picture as it was.
+    void LoadFromStream(const TStream& stream);
+
+    bool Empty() const { return !data_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Rows of Width() RGB triplets, top row first. Decoded once, then kept; a picture whose data
+    // turns out to be damaged past its header yields what could be decoded, the rest black.
+    const std::vector<std::uint8_t>& Pixels() const;
+
+private:
+    std::shared_ptr<const std::vector<std::uint8_t>> data_;
+    int width_ = 0;
+    int height_ = 0;
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
+};

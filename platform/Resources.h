@@ -1,0 +1,64 @@
+// The program's embedded resources: a table of named blobs compiled into the executable, looked
+// up by name (ignoring case) and type, and read through a stream.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+constexpr int RT_RCDATA = 10;
+constexpr int LANG_FRENCH_FRANCE = 1036;
+
+struct Resource {
+    std::string_view name;
+    int type;
+    int language;
+    std::span<const std::uint8_t> data;
+};
+
+// Makes `table` the program's resources; the table must outlive its use. Tests install their own.
+void InstallResources(std::span<const Resource> table);
+std::span<const Resource> InstalledResources();
+
+// The resource called `name` (any case) of `type`, or nullptr.
+const Resource* FindResource(std::string_view name, int type);
+
+class TStream
+{
+public:
+    virtual ~TStream() = default;
+    virtual std::span<const std::uint8_t> Bytes() const = 0;
+    std::size_t Size() const { return Bytes().size(); }
+};
+
+// A read-only view of bytes held elsewhere.
+class TMemoryStream : public TStream
+{
+public:
+    explicit TMemoryStream(std::span<const std::uint8_t> bytes)
+        : bytes_(bytes)
+    {
+    }
+    explicit TMemoryStream(std::string_view bytes)
+        : bytes_(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())
+    {
+    }
+    std::span<const std::uint8_t> Bytes() const override { return bytes_; }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+// Opens an embedded resource; throws EResNotFound with "Ressource NAME non trouvée" when it is
+// not there.
+class TResourceStream : public TStream
+{
+public:
+    TResourceStream(std::string_view name, int type);
+    std::span<const std::uint8_t> Bytes() const override { return resource_->data; }
+
+private:
+    const Resource* resource_;
+};

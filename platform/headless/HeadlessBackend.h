@@ -1,0 +1,66 @@
+// A backend with no desktop, for tests: text has fixed metrics, message boxes and sounds are
+// recorded and answered at once, timers tick only when a test says so, and a modal window runs
+// a driver supplied by the test (standing in for the player) until its modal result is set.
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/Forms.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class HeadlessBackend : public Backend
+{
+public:
+    struct Event {
+        enum Kind { Beep, Message } kind;
+        unsigned beep = 0;
+        std::string text;
+        TForm* activeForm = nullptr;
+        bool operator==(const Event&) const = default;
+    };
+
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+
+    // What happened, in order.
+    std::vector<Event> events;
+    std::vector<std::string> Messages() const;
+    std::vector<unsigned> Beeps() const;
+    void ClearEvents() { events.clear(); }
+
+    // Called inside every message box, before it is dismissed.
+    std::function<void(const std::string& text)> onMessage;
+    // Called over and over while a modal form (or, from Application.Run, the main form) is up;
+    // it plays the player's part and must end the form at some point. Without one a modal form
+    // is closed at once, as if by its title bar.
+    std::function<void(TForm& form)> driver;
+    // A driver that has run this many steps in one loop is taken to be stuck.
+    long maxDriverSteps = 10'000'000;
+
+    TSize screen {1024, 768};
+    // Outer size minus client size of every form.
+    TSize frame {0, 0};
+
+    // Fixed metrics: each character is (Height * 6 + 5) / 11 pixels wide, one more in bold; a line
+    // is Height * 4 / 3 pixels high.
+    static int CharWidth(const TFont& font);
+
+    std::unique_ptr<Peer> CreatePeer(TControl& control) override;
+    std::unique_ptr<Peer> CreatePeer(TTimer& timer) override;
+    int TextWidth(const TFont& font, std::string_view line) override;
+    int LineHeight(const TFont& font) override;
+    TSize ScreenSize() override { return screen; }
+    TSize FrameSize(const TForm&) override { return frame; }
+    void RunModalLoop(TForm& form) override;
+    void RunMainLoop(TForm& mainForm) override;
+    void Terminate() override { terminated_ = true; }
+    void ShowMessage(const std::string& text) override;
+    void MessageBeep(unsigned type) override;
+
+private:
+    void Drive(TForm& form, const std::function<bool()>& done);
+    Backend* previous_;
+    bool terminated_ = false;
+};

@@ -1,0 +1,112 @@
+#include "platform/Forms.h"
+
+#include "platform/headless/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class Forms : public testing::Test
+{
+protected:
+    HeadlessBackend backend;
+    TForm form {nullptr};
+};
+
+TEST_F(Forms, findComponentIgnoresCase)
+{
+    auto* label = new TLabel(&form);
+    label->SetName("Label6");
+    auto* image = new TImage(&form);
+    image->SetName("Image3");
+    EXPECT_EQ(form.FindComponent("label6"), label);
+    EXPECT_EQ(form.FindComponent("IMAGE3"), image);
+    EXPECT_EQ(form.FindComponent("image4"), nullptr);
+    EXPECT_EQ(form.FindComponent(""), nullptr);
+}
+
+TEST_F(Forms, autoSizedLabelHasOneLinePerCarriageReturnPart)
+{
+    auto* label = new TLabel(&form);
+    label->SetFont({"MS Sans Serif", 13, fsBold});
+    const int charWidth = HeadlessBackend::CharWidth(label->Font());
+    const int lineHeight = backend.LineHeight(label->Font());
+
+    label->SetCaption("a\rbb\rc\r");
+    EXPECT_EQ(label->Lines(), (std::vector<std::string> {"a", "bb", "c"}));
+    EXPECT_EQ(label->Width(), 2 * charWidth);
+    EXPECT_EQ(label->Height(), 3 * lineHeight);
+
+    label->SetCaption("abattre");
+    EXPECT_EQ(label->Width(), 7 * charWidth);
+    EXPECT_EQ(label->Height(), lineHeight);
+
+    label->SetCaption(" \r");
+    EXPECT_EQ(label->Lines(), (std::vector<std::string> {" "})) << "a line of one space is a line";
+}
+
+TEST_F(Forms, showModalEndsWithTheResultSetByAHandler)
+{
+    std::vector<std::string> steps;
+    form.OnShow
+        = [&](TObject*) { steps.push_back(form.Visible() ? "show (visible)" : "show (hidden)"); };
+    form.OnClose = [&](TObject*, TCloseAction&) { steps.push_back("close"); };
+    int driven = 0;
+    backend.driver = [&](TForm& f) {
+        ++driven;
+        if (driven == 3)
+            f.SetModalResult(mrOk);
+    };
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(driven, 3);
+    EXPECT_EQ(steps, (std::vector<std::string> {"show (hidden)", "close"}));
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Modal());
+}
+
+TEST_F(Forms, closingFromTheTitleBarEndsWithCancelAndRunsOnClose)
+{
+    bool closed = false;
+    form.OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+    backend.driver = [](TForm& f) { f.Close(); };
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(Forms, aButtonWithAModalResultEndsItsForm)
+{
+    auto* ok = new TButton(&form);
+    ok->SetModalResult(mrOk);
+    backend.driver = [&](TForm&) { ok->Click(); };
+    EXPECT_EQ(form.ShowModal(), mrOk);
+}
+
+TEST_F(Forms, messagesRecordTheFormTheyStandAbove)
+{
+    backend.driver = [&](TForm& f) {
+        ShowMessage("Juste !");
+        f.SetModalResult(mrOk);
+    };
+    form.ShowModal();
+    ShowMessage("after");
+    ASSERT_EQ(backend.events.size(), 2u);
+    EXPECT_EQ(backend.events[0].text, "Juste !");
+    EXPECT_EQ(backend.events[0].activeForm, &form);
+    EXPECT_EQ(backend.events[1].activeForm, nullptr);
+}
+
+TEST_F(Forms, aDisabledTimerDoesNotTick)
+{
+    TTimer timer(&form);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    timer.SetEnabled(false);
+    timer.Tick();
+    timer.SetEnabled(true);
+    timer.Tick();
+    EXPECT_EQ(ticks, 1);
+}
+
+} // namespace

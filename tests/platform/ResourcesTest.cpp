@@ -1,0 +1,142 @@
+#include "platform/Resources.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Jpeg.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace
+{
+
+// A w x h baseline JPEG of one flat colour.
+std::vector<std::uint8_t> encodeJpeg(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 3);
+    for (int x = 0; x < w; ++x) {
+        row[x * 3] = r;
+        row[x * 3 + 1] = g;
+        row[x * 3 + 2] = b;
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+std::span<const std::uint8_t> bytesOf(std::string_view s)
+{
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+class Resources : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        picture = encodeJpeg(30, 20, 239, 209, 87);
+        table = {
+            {"CONJ", RT_RCDATA, LANG_FRENCH_FRANCE, bytesOf("car\r\nmais\r\n")},
+            {"BROZET7", RT_RCDATA, LANG_FRENCH_FRANCE, picture},
+            {"GARBAGE", RT_RCDATA, LANG_FRENCH_FRANCE, bytesOf("not a picture at all")},
+            {"TRUNCATED", RT_RCDATA, LANG_FRENCH_FRANCE, std::span(picture).first(20)},
+            {"EMPTY", RT_RCDATA, LANG_FRENCH_FRANCE, {}},
+        };
+        InstallResources(table);
+    }
+    void TearDown() override { InstallResources({}); }
+
+    std::string loadFailure(std::string_view name)
+    {
+        TJPEGImage image;
+        try {
+            image.LoadFromStream(TResourceStream(name, RT_RCDATA));
+        } catch (const EJPEG& e) {
+            return e.Message();
+        }
+        return "loaded";
+    }
+
+    std::vector<std::uint8_t> picture;
+    std::vector<Resource> table;
+};
+
+TEST_F(Resources, namesAreFoundIgnoringCase)
+{
+    EXPECT_EQ(TResourceStream("conj", RT_RCDATA).Size(), 11u);
+    EXPECT_EQ(TResourceStream("Brozet7", RT_RCDATA).Size(), picture.size());
+}
+
+TEST_F(Resources, aMissingResourceIsNamedInTheFailure)
+{
+    try {
+        TResourceStream stream("GROUP4", RT_RCDATA);
+        FAIL() << "no failure";
+    } catch (const EResNotFound& e) {
+        EXPECT_EQ(e.Message(),
+            "Ressource GROUP4 non trouv\xE9"
+            "e");
+    }
+    EXPECT_THROW(TResourceStream("CONJ", 2), EResNotFound) << "wrong type";
+}
+
+TEST_F(Resources, jpegLoadReadsTheHeaderSize)
+{
+    TJPEGImage image;
+    image.LoadFromStream(TResourceStream("BROZET7", RT_RCDATA));
+    EXPECT_EQ(image.Width(), 30);
+    EXPECT_EQ(image.Height(), 20);
+}
+
+TEST_F(Resources, jpegDecodesTo24BitColourOnDemand)
+{
+    TJPEGImage image;
+    image.LoadFromStream(TResourceStream("BROZET7", RT_RCDATA));
+    const auto& pixels = image.Pixels();
+    ASSERT_EQ(pixels.size(), 30u * 20u * 3u);
+    const std::size_t middle = (10 * 30 + 15) * 3;
+    EXPECT_NEAR(pixels[middle], 239, 3);
+    EXPECT_NEAR(pixels[middle + 1], 209, 3);
+    EXPECT_NEAR(pixels[middle + 2], 87, 3);
+}
+
+TEST_F(Resources, anUnreadableHeaderFailsWithTheLibrarysMessageNumber)
+{
+    EXPECT_EQ(loadFailure("GARBAGE"), "Erreur JPEG #" + std::to_string(JERR_NO_SOI));
+    EXPECT_EQ(loadFailure("EMPTY"), "Erreur JPEG #" + std::to_string(JERR_INPUT_EMPTY));
+    const std::string truncated = loadFailure("TRUNCATED");
+    EXPECT_TRUE(truncated.starts_with("Erreur JPEG #")) << truncated;
+}
+
+TEST_F(Resources, aFailedLoadLeavesThePictureAsItWas)
+{
+    TJPEGImage image;
+    image.LoadFromStream(TResourceStream("BROZET7", RT_RCDATA));
+    EXPECT_THROW(image.LoadFromStream(TResourceStream("GARBAGE", RT_RCDATA)), EJPEG);
+    EXPECT_EQ(image.Width(), 30);
+    EXPECT_EQ(image.Height(), 20);
+    EXPECT_FALSE(image.Empty());
+}
+
+} // namespace

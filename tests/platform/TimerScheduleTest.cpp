@@ -1,0 +1,56 @@
+#include "platform/TimerSchedule.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using TimerSchedule::Clock;
+
+TEST(TimerSchedule, intervalsRoundUpToWholeSixtyFourthsOfASecond)
+{
+    struct Case {
+        int milliseconds;
+        std::chrono::nanoseconds period;
+    };
+    const Case cases[] = {
+        {1, 15'625'000ns},
+        {0, 15'625'000ns},
+        {-5, 15'625'000ns},
+        {15, 15'625'000ns},
+        {16, 31'250'000ns},
+        {31, 31'250'000ns},
+        {32, 46'875'000ns},
+        {1000, 1'000'000'000ns},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimerSchedule::Period(c.milliseconds), c.period) << c.milliseconds << " ms";
+}
+
+TEST(TimerSchedule, aOneMillisecondTimerTicksSixtyFourTimesASecond)
+{
+    const auto period = TimerSchedule::Period(1);
+    Clock::time_point start {};
+    auto tick = start;
+    int ticks = 0;
+    while ((tick = TimerSchedule::Next(tick, period, tick)) <= start + 1s)
+        ++ticks;
+    EXPECT_EQ(ticks, 64);
+}
+
+TEST(TimerSchedule, lateTicksAreDroppedNotBurst)
+{
+    const auto period = TimerSchedule::Period(1);
+    Clock::time_point last {};
+    // Woken 100 ms late: the next tick is the first step after now, not the six missed ones.
+    const auto now = last + period + 100ms;
+    const auto next = TimerSchedule::Next(last, period, now);
+    EXPECT_GT(next, now);
+    EXPECT_LE(next - now, period);
+    EXPECT_EQ((next - last) % period, 0ns) << "stays on the grid";
+    // On time: simply one period on.
+    EXPECT_EQ(TimerSchedule::Next(last, period, last + 1ms), last + period);
+}
+
+} // namespace
