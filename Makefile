@@ -23,5 +23,8 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+bench: build
+	cmake --build $(BUILD) --target bench
+
 clean:
 	rm -rf $(BUILD)
