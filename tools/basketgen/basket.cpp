@@ -1,0 +1,1118 @@
+// Paints a wicker basket with Cairo: the wall is a surface of revolution
+// (round or rounded-box cross-section) seen slightly from above; stakes and
+// weavers are laid on it in surface coordinates (u across, v down) and shaded
+// from the surface normal with light coming from the upper left.
+#include "basket.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace basketgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct Pt {
+    double x = 0, y = 0;
+};
+Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+Pt operator*(Pt a, double k) { return {a.x * k, a.y * k}; }
+double length(Pt a) { return std::hypot(a.x, a.y); }
+Pt unit(Pt a)
+{
+    const double l = length(a);
+    return l > 1e-9 ? a * (1 / l) : Pt{1, 0};
+}
+Pt perpendicular(Pt a) { return {-a.y, a.x}; }
+
+double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
+
+// Lighter (k > 1, toward white) or darker (k < 1) version of a colour.
+Rgb shade(Rgb c, double k)
+{
+    if (k <= 1)
+        return {c.r * k, c.g * k, c.b * k};
+    const double t = std::min(k - 1, 1.0);
+    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t};
+}
+
+void source(cairo_t* cr, Rgb c, double alpha = 1)
+{
+    cairo_set_source_rgba(cr, clamp01(c.r), clamp01(c.g), clamp01(c.b), alpha);
+}
+
+void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1)
+{
+    cairo_pattern_add_color_stop_rgba(p, offset, clamp01(c.r), clamp01(c.g), clamp01(c.b), alpha);
+}
+
+// Fills the current path with a gradient from a to b through the given stops.
+void fillLinear(cairo_t* cr, Pt a, Pt b, std::initializer_list<std::pair<double, Rgb>> stops, double alpha = 1)
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
+    for (const auto& [offset, colour] : stops)
+        stop(p, offset, colour, alpha);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+// Small deterministic variation in -1..1 so that strands are not all alike.
+double jitter(int a, int b, int c = 0)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093u ^ static_cast<std::uint32_t>(b) * 19349663u ^
+                      static_cast<std::uint32_t>(c) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return (h & 0xFFFFu) / 65535.0 * 2 - 1;
+}
+
+// Brightness of a surface whose normal in the horizontal plane is (nx, nz),
+// z pointing at the viewer.
+double lightFromNormal(double nx, double nz)
+{
+    const double lx = -0.5, lz = 0.866;
+    const double d = nx * lx + nz * lz;
+    return 0.5 + 0.52 * std::max(0.0, d) - 0.08 * std::max(0.0, -d);
+}
+
+// Unit cross-section of the wall, walked by arc length: t = 0 left side,
+// 0.25 front middle, 0.5 right side, 0.75 back middle.
+class Section {
+public:
+    struct Sample {
+        double x, z, nx, nz;
+    };
+
+    explicit Section(double squareness)
+    {
+        constexpr int n = 2048;
+        const double e = 2 / squareness;
+        auto power = [e](double c) { return std::copysign(std::pow(std::abs(c), e), c); };
+        std::vector<Pt> raw(n + 1);
+        for (int k = 0; k <= n; ++k) {
+            const double theta = 2 * kPi * k / n;
+            raw[k] = {-power(std::cos(theta)), power(std::sin(theta))};
+        }
+        length_.assign(n + 1, 0);
+        for (int k = 1; k <= n; ++k)
+            length_[k] = length_[k - 1] + length(raw[k] - raw[k - 1]);
+        for (double& l : length_)
+            l /= length_[n];
+        samples_.resize(n + 1);
+        for (int k = 0; k <= n; ++k) {
+            const Pt tangent = unit(raw[(k + 1) % n] - raw[(k + n - 1) % n]);
+            samples_[k] = {raw[k].x, raw[k].y, -tangent.y, tangent.x};
+        }
+    }
+
+    Sample at(double t) const
+    {
+        t -= std::floor(t);
+        const auto it = std::upper_bound(length_.begin(), length_.end(), t);
+        const std::size_t k = std::clamp<std::size_t>(it - length_.begin(), 1, length_.size() - 1);
+        const double span = length_[k] - length_[k - 1];
+        const double f = span > 0 ? (t - length_[k - 1]) / span : 0;
+        const Sample& a = samples_[k - 1];
+        const Sample& b = samples_[k];
+        return {a.x + (b.x - a.x) * f, a.z + (b.z - a.z) * f, a.nx + (b.nx - a.nx) * f, a.nz + (b.nz - a.nz) * f};
+    }
+
+private:
+    std::vector<double> length_;
+    std::vector<Sample> samples_;
+};
+
+// A wall between the rim line topY and the base line baseY.
+struct Wall {
+    const Section* section;
+    double cx, topY, baseY;
+    std::vector<double> halfWidths;
+    double ratio0, ratioGrowth;
+
+    double halfWidth(double v) const
+    {
+        const auto& w = halfWidths;
+        if (w.size() == 1)
+            return w[0];
+        const double f = clamp01(v) * (w.size() - 1);
+        const int i = std::min(static_cast<int>(f), static_cast<int>(w.size()) - 2);
+        const double t = f - i;
+        const double p0 = w[std::max(i - 1, 0)], p1 = w[i], p2 = w[i + 1];
+        const double p3 = w[std::min<std::size_t>(i + 2, w.size() - 1)];
+        // Catmull-Rom through the samples.
+        return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +
+                      (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
+    }
+    double ratio(double v) const { return ratio0 + ratioGrowth * v; }
+    double centreY(double v) const { return topY + v * (baseY - topY); }
+    Pt at(double t, double v) const
+    {
+        const Section::Sample s = section->at(t);
+        const double w = halfWidth(v);
+        return {cx + w * s.x, centreY(v) + w * ratio(v) * s.z};
+    }
+};
+
+// A patch of surface: (u, v) in [0, 1]^2 to the picture, with its brightness.
+struct Face {
+    std::function<Pt(double, double)> map;
+    std::function<double(double, double)> light;
+    bool wraps = false; // u is periodic (a full ring)
+};
+
+Face frontOf(const Wall& wall)
+{
+    return {[&wall](double u, double v) { return wall.at(u * 0.5, v); },
+            [&wall](double u, double v) {
+                const Section::Sample s = wall.section->at(u * 0.5);
+                const double base = lightFromNormal(s.nx, s.nz);
+                // darker toward the base and right under the rim
+                return base * (1 - 0.16 * std::pow(clamp01(v), 3)) * (0.9 + 0.1 * std::min(1.0, v * 8));
+            }};
+}
+
+Face insideBackOf(const Wall& wall)
+{
+    return {[&wall](double u, double v) { return wall.at(0.5 + u * 0.5, v); },
+            [](double u, double v) { return (0.62 - 0.18 * u) * (1 - 0.35 * clamp01(v * 2)); }};
+}
+
+void tracePolyline(cairo_t* cr, const std::vector<Pt>& pts)
+{
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        cairo_line_to(cr, pts[i].x, pts[i].y);
+}
+
+std::vector<Pt> sampleU(const Face& f, double u0, double u1, double v, int n)
+{
+    std::vector<Pt> pts;
+    for (int i = 0; i <= n; ++i)
+        pts.push_back(f.map(u0 + (u1 - u0) * i / n, v));
+    return pts;
+}
+
+// Outline of the patch u0..u1, v0..v1 whose top edge is shifted by +shear and
+// bottom edge by -shear in u; rounded ends when round is set.
+void stripPath(cairo_t* cr, const Face& f, double u0, double u1, double v0, double v1, double shear, bool round)
+{
+    const int n = std::max(2, static_cast<int>((u1 - u0) * 60) + 2);
+    std::vector<Pt> top = sampleU(f, u0 + shear, u1 + shear, v0, n);
+    std::vector<Pt> bottom = sampleU(f, u0 - shear, u1 - shear, v1, n);
+    tracePolyline(cr, top);
+    auto cap = [cr](Pt a, Pt b, Pt dir) {
+        const double k = length(b - a) * 0.6;
+        const Pt ca = a + dir * k, cb = b + dir * k;
+        cairo_curve_to(cr, ca.x, ca.y, cb.x, cb.y, b.x, b.y);
+    };
+    if (round)
+        cap(top.back(), bottom.back(), unit(top.back() - top[n - 1]));
+    else
+        cairo_line_to(cr, bottom.back().x, bottom.back().y);
+    for (int i = n - 1; i >= 0; --i)
+        cairo_line_to(cr, bottom[i].x, bottom[i].y);
+    if (round)
+        cap(bottom[0], top[0], unit(bottom[0] - bottom[1]));
+    cairo_close_path(cr);
+}
+
+// Vertical-ish strip at u (width 2 * halfWidth in u) from v0 to v1.
+void stakePath(cairo_t* cr, const Face& f, double u, double halfWidth, double v0, double v1)
+{
+    constexpr int n = 12;
+    for (int i = 0; i <= n; ++i) {
+        const Pt p = f.map(u - halfWidth, v0 + (v1 - v0) * i / n);
+        i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+    }
+    for (int i = n; i >= 0; --i) {
+        const Pt p = f.map(u + halfWidth, v0 + (v1 - v0) * i / n);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+}
+
+// Fills the current path as a round cane lying along u: light on top, dark below.
+void fillCane(cairo_t* cr, const Face& f, double u, double v0, double v1, Rgb c, double outline)
+{
+    fillLinear(cr, f.map(u, v0), f.map(u, v1),
+               {{0, shade(c, 1.22)}, {0.3, c}, {0.75, shade(c, 0.8)}, {1, shade(c, 0.58)}});
+    if (outline > 0) {
+        source(cr, shade(c, 0.45), 0.55);
+        cairo_set_line_width(cr, outline);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+}
+
+// Fills the current path as a cane standing along v: light on the left.
+void fillStake(cairo_t* cr, const Face& f, double u, double halfWidth, double v, Rgb c)
+{
+    fillLinear(cr, f.map(u - halfWidth, v), f.map(u + halfWidth, v),
+               {{0, shade(c, 1.15)}, {0.45, c}, {1, shade(c, 0.6)}});
+    cairo_new_path(cr);
+}
+
+int positiveMod(int a, int m) { return ((a % m) + m) % m; }
+
+struct WeaveContext {
+    const Face& face;
+    int stakes;
+    Rgb stakeColour;
+    double detail;
+    int seed;
+};
+
+double clampU(const Face& f, double u) { return f.wraps ? u : clamp01(u); }
+
+void paintStakes(cairo_t* cr, const WeaveContext& w, const Band& band)
+{
+    const double halfWidth = 0.2 / w.stakes;
+    const int last = w.face.wraps ? w.stakes - 1 : w.stakes;
+    for (int k = 0; k <= last; ++k) {
+        const double u = static_cast<double>(k) / w.stakes;
+        const Rgb c = shade(w.stakeColour, w.face.light(u, 0.5) * (1 + 0.05 * jitter(k, w.seed)));
+        stakePath(cr, w.face, u, halfWidth, band.v0, band.v1);
+        fillStake(cr, w.face, u, halfWidth, band.v0, c);
+    }
+}
+
+// Over/under weaving: a weaver covers `over` stakes, then passes behind one.
+void paintOverUnder(cairo_t* cr, const WeaveContext& w, const Band& band, int over)
+{
+    paintStakes(cr, w, band);
+    const int period = over + 1;
+    const double du = 1.0 / w.stakes;
+    const double rowHeight = (band.v1 - band.v0) / band.rows;
+    const double gapU = 0.28 * du;
+    for (int j = 0; j < band.rows; ++j) {
+        const double v0 = band.v0 + j * rowHeight + rowHeight * 0.05;
+        const double v1 = band.v0 + (j + 1) * rowHeight - rowHeight * 0.05;
+        const bool accentRow = band.accentEvery > 0 && j % band.accentEvery == band.accentEvery - 1;
+        const Rgb rowColour = accentRow ? band.accent : band.colour;
+        for (int k = -period; k <= w.stakes + period; ++k) {
+            auto covered = [&](int s) { return positiveMod(s + j, period) < over; };
+            if (!covered(k) || covered(k - 1))
+                continue;
+            int end = k;
+            while (covered(end + 1))
+                ++end;
+            const double u0 = clampU(w.face, (k - 1) * du + gapU);
+            const double u1 = clampU(w.face, (end + 1) * du - gapU);
+            if (u1 - u0 < 1e-4)
+                continue;
+            const double um = (u0 + u1) / 2;
+            const double vm = (v0 + v1) / 2;
+            const Rgb c = shade(rowColour, w.face.light(um, vm) * (1 + 0.07 * jitter(k, j, w.seed)));
+            stripPath(cr, w.face, u0, u1, v0, v1, 0, true);
+            fillCane(cr, w.face, um, v0, v1, c, 0.7 * w.detail);
+            // a thin sheen along the cane
+            std::vector<Pt> sheen = sampleU(w.face, u0 + (u1 - u0) * 0.15, u1 - (u1 - u0) * 0.15,
+                                            v0 + (v1 - v0) * 0.28, 8);
+            tracePolyline(cr, sheen);
+            source(cr, shade(c, 1.45), 0.35);
+            cairo_set_line_width(cr, 0.8 * w.detail);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+// Slanted strands: all rows alike (rope) or alternating (herringbone).
+void paintSlanted(cairo_t* cr, const WeaveContext& w, const Band& band, bool alternate)
+{
+    paintStakes(cr, w, band);
+    const double du = 1.0 / w.stakes;
+    const double rowHeight = (band.v1 - band.v0) / band.rows;
+    for (int j = 0; j < band.rows; ++j) {
+        const double v0 = band.v0 + j * rowHeight + rowHeight * 0.04;
+        const double v1 = band.v0 + (j + 1) * rowHeight - rowHeight * 0.04;
+        const double lean = (alternate && j % 2 ? -1 : 1) * 0.42 * du;
+        const bool accentRow = band.accentEvery > 0 && j % band.accentEvery == band.accentEvery - 1;
+        const Rgb rowColour = accentRow ? band.accent : band.colour;
+        for (int k = -1; k <= w.stakes; ++k) {
+            const double u0 = clampU(w.face, k * du + 0.08 * du);
+            const double u1 = clampU(w.face, (k + 1) * du - 0.08 * du);
+            if (u1 - u0 < 1e-4)
+                continue;
+            const double um = (u0 + u1) / 2;
+            const Rgb c = shade(rowColour, w.face.light(um, (v0 + v1) / 2) * (1 + 0.08 * jitter(k, j, w.seed)));
+            stripPath(cr, w.face, u0, u1, v0, v1, lean, true);
+            fillLinear(cr, w.face.map(um + lean, v0), w.face.map(um - lean, v1),
+                       {{0, shade(c, 1.2)}, {0.4, c}, {1, shade(c, 0.6)}});
+            source(cr, shade(c, 0.45), 0.5);
+            cairo_set_line_width(cr, 0.6 * w.detail);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+// Coiled rolls, each sewn with slanted stitches staggered from row to row.
+void paintCoil(cairo_t* cr, const WeaveContext& w, const Band& band)
+{
+    const double du = 1.0 / w.stakes;
+    const double rowHeight = (band.v1 - band.v0) / band.rows;
+    constexpr double uEnd = 1.0;
+    for (int j = 0; j < band.rows; ++j) {
+        const double v0 = band.v0 + j * rowHeight + rowHeight * 0.03;
+        const double v1 = band.v0 + (j + 1) * rowHeight - rowHeight * 0.03;
+        const bool accentRow = band.accentEvery > 0 && j % band.accentEvery == band.accentEvery - 1;
+        const Rgb rowColour = accentRow ? band.accent : band.colour;
+        // the roll, lit piecewise so that it follows the curve of the wall
+        constexpr int pieces = 24;
+        for (int p = 0; p < pieces; ++p) {
+            const double u0 = uEnd * p / pieces, u1 = uEnd * (p + 1) / pieces + 0.002;
+            const double um = (u0 + u1) / 2;
+            stripPath(cr, w.face, u0, u1, v0, v1, 0, false);
+            fillCane(cr, w.face, um, v0, v1, shade(rowColour, w.face.light(um, (v0 + v1) / 2)), 0);
+        }
+        tracePolyline(cr, sampleU(w.face, 0, uEnd, v1, 60));
+        source(cr, shade(rowColour, 0.4), 0.6);
+        cairo_set_line_width(cr, 0.7 * w.detail);
+        cairo_stroke(cr);
+        // stitches
+        const double offset = (j % 2) * 0.5 * du;
+        for (int k = -1; k <= w.stakes; ++k) {
+            const double u = k * du + offset;
+            const double u0 = clampU(w.face, u - 0.09 * du), u1 = clampU(w.face, u + 0.09 * du);
+            if (u1 - u0 < 1e-4)
+                continue;
+            const double um = (u0 + u1) / 2;
+            const Rgb c = shade(band.accent, w.face.light(um, (v0 + v1) / 2) * (1 + 0.06 * jitter(k, j, w.seed)));
+            stripPath(cr, w.face, u0, u1, v0 - rowHeight * 0.04, v1 + rowHeight * 0.04, 0.12 * du, false);
+            fillLinear(cr, w.face.map(u0, (v0 + v1) / 2), w.face.map(u1, (v0 + v1) / 2),
+                       {{0, shade(c, 1.2)}, {1, shade(c, 0.7)}});
+            cairo_new_path(cr);
+        }
+    }
+}
+
+// Flat splints in a checkerboard: horizontal ones in colour, vertical in accent.
+void paintPlait(cairo_t* cr, const WeaveContext& w, const Band& band)
+{
+    const double du = 1.0 / w.stakes;
+    const double rowHeight = (band.v1 - band.v0) / band.rows;
+    for (int j = 0; j < band.rows; ++j) {
+        const double v0 = band.v0 + j * rowHeight + rowHeight * 0.05;
+        const double v1 = band.v0 + (j + 1) * rowHeight - rowHeight * 0.05;
+        for (int k = 0; k < w.stakes; ++k) {
+            const double u0 = k * du + 0.04 * du, u1 = (k + 1) * du - 0.04 * du;
+            const double um = (u0 + u1) / 2, vm = (v0 + v1) / 2;
+            const bool across = (k + j) % 2 == 0;
+            const Rgb base = across ? band.colour : band.accent;
+            const Rgb c = shade(base, w.face.light(um, vm) * (1 + 0.06 * jitter(k, j, w.seed)));
+            stripPath(cr, w.face, u0, u1, v0, v1, 0, false);
+            if (across)
+                fillLinear(cr, w.face.map(um, v0), w.face.map(um, v1),
+                           {{0, shade(c, 1.12)}, {0.5, c}, {1, shade(c, 0.78)}});
+            else
+                fillLinear(cr, w.face.map(u0, vm), w.face.map(u1, vm),
+                           {{0, shade(c, 1.12)}, {0.5, c}, {1, shade(c, 0.78)}});
+            source(cr, shade(c, 0.5), 0.5);
+            cairo_set_line_width(cr, 0.6 * w.detail);
+            cairo_stroke(cr);
+            // grain
+            source(cr, shade(c, 0.72), 0.45);
+            cairo_set_line_width(cr, 0.5 * w.detail);
+            for (double g : {0.33, 0.66}) {
+                if (across)
+                    tracePolyline(cr, sampleU(w.face, u0 + 0.1 * du, u1 - 0.1 * du, v0 + (v1 - v0) * g, 6));
+                else {
+                    const double ug = u0 + (u1 - u0) * g;
+                    const Pt a = w.face.map(ug, v0 + (v1 - v0) * 0.1), b = w.face.map(ug, v1 - (v1 - v0) * 0.1);
+                    cairo_move_to(cr, a.x, a.y);
+                    cairo_line_to(cr, b.x, b.y);
+                }
+            }
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void paintBand(cairo_t* cr, const WeaveContext& w, const Band& band)
+{
+    switch (band.weave) {
+    case Weave::Plain: paintOverUnder(cr, w, band, 1); break;
+    case Weave::Twill: paintOverUnder(cr, w, band, 2); break;
+    case Weave::Rope: paintSlanted(cr, w, band, false); break;
+    case Weave::Herring: paintSlanted(cr, w, band, true); break;
+    case Weave::Coil: paintCoil(cr, w, band); break;
+    case Weave::Plait: paintPlait(cr, w, band); break;
+    }
+}
+
+void faceOutline(cairo_t* cr, const Face& f)
+{
+    constexpr int n = 48;
+    for (int i = 0; i <= n; ++i) {
+        const Pt p = f.map(0, static_cast<double>(i) / n);
+        i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+    }
+    for (int i = 0; i <= n; ++i) {
+        const Pt p = f.map(static_cast<double>(i) / n, 1);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    for (int i = n; i >= 0; --i) {
+        const Pt p = f.map(1, static_cast<double>(i) / n);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    for (int i = n; i >= 0; --i) {
+        const Pt p = f.map(static_cast<double>(i) / n, 0);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+}
+
+// Ring around the wall at height v, t from t0 to t1, pushed out by extra pixels.
+std::vector<Pt> ringPath(const Wall& wall, double v, double t0, double t1, double extra, int n = 96)
+{
+    std::vector<Pt> pts;
+    const double w = wall.halfWidth(v) + extra;
+    const double ratio = wall.ratio(v);
+    for (int i = 0; i <= n; ++i) {
+        const Section::Sample s = wall.section->at(t0 + (t1 - t0) * i / n);
+        pts.push_back({wall.cx + w * s.x, wall.centreY(v) + w * ratio * s.z});
+    }
+    return pts;
+}
+
+enum class RopeStyle { Braid, Wrap, Smooth };
+
+// A cane or rope of the given width along a path; light(s) gives the
+// brightness at the fraction s of the path's length.
+void rope(cairo_t* cr, const std::vector<Pt>& path, double width, Rgb colour, RopeStyle style,
+          const std::function<double(double)>& light, double detail)
+{
+    std::vector<double> at(path.size(), 0);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        at[i] = at[i - 1] + length(path[i] - path[i - 1]);
+    const double total = at.back();
+    if (total <= 0)
+        return;
+    auto pointAt = [&](double s, Pt& p, Pt& tangent) {
+        const auto it = std::upper_bound(at.begin(), at.end(), s);
+        const std::size_t k = std::clamp<std::size_t>(it - at.begin(), 1, at.size() - 1);
+        const double span = at[k] - at[k - 1];
+        const double f = span > 0 ? (s - at[k - 1]) / span : 0;
+        p = path[k - 1] + (path[k] - path[k - 1]) * f;
+        tangent = unit(path[k] - path[k - 1]);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // dark body
+    tracePolyline(cr, path);
+    source(cr, shade(colour, 0.42));
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    const double hw = width / 2;
+    const Pt lightDir = unit({-0.6, -0.8});
+
+    if (style == RopeStyle::Smooth) {
+        const int n = std::max(8, static_cast<int>(total / 2));
+        for (int i = 0; i < n; ++i) {
+            Pt p, t, q, tq;
+            pointAt(total * i / n, p, t);
+            pointAt(total * (i + 1) / n, q, tq);
+            const double l = light((i + 0.5) / n);
+            Pt nrm = perpendicular(t);
+            if (nrm.x * lightDir.x + nrm.y * lightDir.y < 0)
+                nrm = nrm * -1;
+            cairo_move_to(cr, p.x, p.y);
+            cairo_line_to(cr, q.x, q.y);
+            source(cr, shade(colour, l));
+            cairo_set_line_width(cr, width * 0.72);
+            cairo_stroke(cr);
+            const Pt hp = p + nrm * (hw * 0.32), hq = q + nrm * (hw * 0.32);
+            cairo_move_to(cr, hp.x, hp.y);
+            cairo_line_to(cr, hq.x, hq.y);
+            source(cr, shade(colour, l * 1.35), 0.7);
+            cairo_set_line_width(cr, width * 0.2);
+            cairo_stroke(cr);
+        }
+        return;
+    }
+
+    if (style == RopeStyle::Wrap) {
+        const double step = width * 0.55;
+        const int n = std::max(2, static_cast<int>(total / step));
+        for (int i = 0; i <= n; ++i) {
+            Pt p, t;
+            pointAt(total * i / n, p, t);
+            const Pt nrm = perpendicular(t);
+            const double lean = width * 0.32;
+            const double half = step * 0.46;
+            const Pt a = p + nrm * hw + t * (lean - half), b = p + nrm * hw + t * (lean + half);
+            const Pt c = p - nrm * hw + t * (-lean + half), d = p - nrm * hw + t * (-lean - half);
+            const double l = light(static_cast<double>(i) / n) * (1 + 0.06 * jitter(i, 7));
+            const Rgb col = shade(colour, l);
+            const bool litSide = nrm.x * lightDir.x + nrm.y * lightDir.y > 0;
+            cairo_move_to(cr, a.x, a.y);
+            const Pt bulge = t * (half * 0.5);
+            cairo_curve_to(cr, a.x + bulge.x, a.y + bulge.y, b.x + bulge.x, b.y + bulge.y, b.x, b.y);
+            cairo_line_to(cr, c.x, c.y);
+            cairo_curve_to(cr, c.x - bulge.x, c.y - bulge.y, d.x - bulge.x, d.y - bulge.y, d.x, d.y);
+            cairo_close_path(cr);
+            const Pt top = p + nrm * hw, bottom = p - nrm * hw;
+            fillLinear(cr, litSide ? top : bottom, litSide ? bottom : top,
+                       {{0, shade(col, 1.25)}, {0.35, col}, {1, shade(col, 0.55)}});
+            source(cr, shade(col, 0.4), 0.6);
+            cairo_set_line_width(cr, 0.6 * detail);
+            cairo_stroke(cr);
+        }
+        return;
+    }
+
+    // Braid: leaves leaning alternately on the two halves of the rope.
+    const double step = width * 0.42;
+    const int n = std::max(2, static_cast<int>(total / step));
+    for (int i = 0; i <= n; ++i) {
+        Pt p, t;
+        pointAt(total * i / n, p, t);
+        const Pt nrm = perpendicular(t);
+        const double side = i % 2 ? 1 : -1;
+        const Pt centre = p + nrm * (side * hw * 0.42);
+        const Pt axis = unit(t + nrm * (side * 0.95));
+        const Pt across = perpendicular(axis);
+        const double len = width * 0.62, thick = width * 0.36;
+        const Pt e1 = centre - axis * len, e2 = centre + axis * len;
+        cairo_move_to(cr, e1.x, e1.y);
+        const Pt c1 = centre + across * thick - axis * (len * 0.5), c2 = centre + across * thick + axis * (len * 0.5);
+        const Pt c3 = centre - across * thick + axis * (len * 0.5), c4 = centre - across * thick - axis * (len * 0.5);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e2.x, e2.y);
+        cairo_curve_to(cr, c3.x, c3.y, c4.x, c4.y, e1.x, e1.y);
+        cairo_close_path(cr);
+        const double l = light(static_cast<double>(i) / n) * (1 + 0.07 * jitter(i, 3));
+        const Rgb col = shade(colour, l);
+        const bool litSide = across.x * lightDir.x + across.y * lightDir.y > 0;
+        const Pt s1 = centre + across * thick, s2 = centre - across * thick;
+        fillLinear(cr, litSide ? s1 : s2, litSide ? s2 : s1,
+                   {{0, shade(col, 1.3)}, {0.4, col}, {1, shade(col, 0.6)}});
+        source(cr, shade(col, 0.4), 0.55);
+        cairo_set_line_width(cr, 0.55 * detail);
+        cairo_stroke(cr);
+    }
+}
+
+RopeStyle ropeStyle(RimStyle s)
+{
+    switch (s) {
+    case RimStyle::Braid: return RopeStyle::Braid;
+    case RimStyle::Wrap: return RopeStyle::Wrap;
+    case RimStyle::Roll: return RopeStyle::Smooth;
+    }
+    return RopeStyle::Smooth;
+}
+
+// Light along a ring from t0 to t1 (the rim seen from outside).
+std::function<double(double)> ringLight(const Section& section, double t0, double t1, double dim)
+{
+    return [&section, t0, t1, dim](double s) {
+        const Section::Sample p = section.at(t0 + (t1 - t0) * s);
+        return dim * (0.25 + lightFromNormal(p.nx, std::abs(p.nz)) * 0.95);
+    };
+}
+
+void ellipse(cairo_t* cr, Pt c, double rx, double ry)
+{
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
+void groundShadow(cairo_t* cr, const Basket& b, const Wall& wall)
+{
+    const double rx = wall.halfWidth(1) * 1.18 + 6;
+    const double ry = std::max(6.0, wall.halfWidth(1) * wall.ratio(1) * 1.3);
+    const Pt c{b.cx + 4, b.height - b.bottomMargin - ry * 0.45};
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    stop(p, 0, rgb(0x5A3A10), 0.45);
+    stop(p, 0.6, rgb(0x6A4812), 0.22);
+    stop(p, 1, rgb(0x6A4812), 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+std::vector<Pt> archPath(double cx, double halfSpan, double footY, double topY, int n = 80)
+{
+    std::vector<Pt> pts;
+    for (int i = 0; i <= n; ++i) {
+        const double phi = kPi * i / n;
+        const double s = std::pow(std::sin(phi), 0.85);
+        pts.push_back({cx - halfSpan * std::cos(phi), footY - (footY - topY) * s});
+    }
+    return pts;
+}
+
+std::function<double(double)> archLight()
+{
+    return [](double s) { return 1.02 - 0.3 * s; };
+}
+
+// Loop on one side of the wall, between heights va and vb; side -1 left, +1 right.
+std::vector<Pt> earPath(const Wall& wall, double side, double va, double vb, double size)
+{
+    const Pt a{wall.cx + side * (wall.halfWidth(va) - 2), wall.centreY(va)};
+    const Pt b{wall.cx + side * (wall.halfWidth(vb) - 2), wall.centreY(vb)};
+    const Pt mid = (a + b) * 0.5;
+    const Pt out{side, 0};
+    std::vector<Pt> pts;
+    constexpr int n = 40;
+    for (int i = 0; i <= n; ++i) {
+        const double phi = kPi * i / n;
+        pts.push_back(mid + (a - mid) * std::cos(phi) + out * (size * std::sin(phi)));
+    }
+    return pts;
+}
+
+// Fills and outlines the current path as a rounded object lit at highlight.
+void fillBall(cairo_t* cr, Pt highlight, Pt centre, double radius, Rgb col, double outline)
+{
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(highlight.x, highlight.y, radius * 0.05, centre.x, centre.y, radius);
+    stop(p, 0, shade(col, 1.55));
+    stop(p, 0.6, col);
+    stop(p, 1, shade(col, 0.58));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    source(cr, shade(col, 0.42), 0.8);
+    cairo_set_line_width(cr, outline);
+    cairo_stroke(cr);
+}
+
+void paintApples(cairo_t* cr, const Wall& wall)
+{
+    const double w = wall.halfWidth(0), y = wall.topY;
+    struct Apple {
+        double dx, dy, r;
+        unsigned colour;
+    };
+    const Apple apples[] = {{-0.52, -0.18, 0.3, 0x7DB83A}, {0.5, -0.2, 0.3, 0xD8322A}, {-0.05, -0.42, 0.34, 0xC42A22},
+                            {-0.3, 0.05, 0.3, 0xE0452E}, {0.22, 0.02, 0.31, 0x8CC43E}};
+    for (const Apple& a : apples) {
+        const Pt c{wall.cx + a.dx * w, y + a.dy * w};
+        const double r = a.r * w;
+        const Rgb col = rgb(a.colour);
+        // two lobes make the apple shape
+        cairo_new_path(cr);
+        ellipse(cr, c + Pt{-r * 0.3, 0}, r * 0.72, r * 0.9);
+        ellipse(cr, c + Pt{r * 0.3, 0}, r * 0.72, r * 0.9);
+        fillBall(cr, c + Pt{-r * 0.35, -r * 0.35}, c, r * 1.1, col, 0.8);
+        // stem and leaf
+        cairo_move_to(cr, c.x, c.y - r * 0.7);
+        cairo_curve_to(cr, c.x + r * 0.05, c.y - r * 1.0, c.x + r * 0.2, c.y - r * 1.15, c.x + r * 0.25, c.y - r * 1.2);
+        source(cr, rgb(0x5A3A1A));
+        cairo_set_line_width(cr, std::max(1.0, r * 0.12));
+        cairo_stroke(cr);
+        cairo_move_to(cr, c.x + r * 0.08, c.y - r * 0.95);
+        cairo_curve_to(cr, c.x + r * 0.3, c.y - r * 1.3, c.x + r * 0.7, c.y - r * 1.2, c.x + r * 0.85, c.y - r * 1.0);
+        cairo_curve_to(cr, c.x + r * 0.6, c.y - r * 0.8, c.x + r * 0.3, c.y - r * 0.8, c.x + r * 0.08, c.y - r * 0.95);
+        source(cr, rgb(0x4E9A2A));
+        cairo_fill_preserve(cr);
+        source(cr, rgb(0x2E6A1A), 0.8);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+    }
+}
+
+void paintEggs(cairo_t* cr, const Wall& wall)
+{
+    const double w = wall.halfWidth(0), y = wall.topY;
+    struct Egg {
+        double dx, dy, r, tilt;
+        unsigned colour;
+    };
+    const Egg eggs[] = {{-0.6, 0.02, 0.14, -0.5, 0xF3E6CF}, {0.6, 0.0, 0.14, 0.45, 0xE2B98A},
+                        {-0.34, -0.06, 0.15, -0.2, 0xE8C49A}, {0.3, -0.07, 0.15, 0.25, 0xFAF3E6},
+                        {-0.02, -0.1, 0.15, 0.05, 0xD9A877}, {-0.18, 0.1, 0.15, -0.1, 0xFAF3E6},
+                        {0.16, 0.1, 0.15, 0.15, 0xF3E6CF}, {0.44, 0.12, 0.14, 0.3, 0xE8C49A},
+                        {-0.46, 0.13, 0.14, -0.3, 0xE2B98A}};
+    for (const Egg& e : eggs) {
+        const Pt c{wall.cx + e.dx * w, y + e.dy * w};
+        const double r = e.r * w;
+        const Rgb col = rgb(e.colour);
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rotate(cr, e.tilt);
+        cairo_move_to(cr, 0, -r * 1.3);
+        cairo_curve_to(cr, r * 0.95, -r * 1.3, r * 1.0, r * 0.9, 0, r * 0.95);
+        cairo_curve_to(cr, -r * 1.0, r * 0.9, -r * 0.95, -r * 1.3, 0, -r * 1.3);
+        fillBall(cr, {-r * 0.35, -r * 0.5}, {0, 0}, r * 1.3, col, 0.7);
+        cairo_restore(cr);
+    }
+}
+
+void paintFlowers(cairo_t* cr, const Wall& wall, Rgb colour)
+{
+    const double w = wall.halfWidth(0), y = wall.topY;
+    struct Flower {
+        double dx, height, r;
+        int colourShift;
+    };
+    const Flower flowers[] = {{-0.62, 0.45, 0.15, 1}, {-0.3, 0.7, 0.17, 0}, {0.05, 0.5, 0.16, 2},
+                              {0.38, 0.75, 0.17, 1}, {0.66, 0.42, 0.15, 0}, {-0.05, 0.88, 0.15, 1}};
+    // leaves first
+    for (int i = 0; i < 5; ++i) {
+        const double dx = -0.7 + 0.35 * i;
+        const Pt base{wall.cx + dx * w * 0.8, y + 2};
+        const Pt tip{wall.cx + dx * w * 1.15, y - w * (0.32 + 0.05 * (i % 2))};
+        const Pt mid = (base + tip) * 0.5, side = perpendicular(unit(tip - base)) * (w * 0.08);
+        cairo_move_to(cr, base.x, base.y);
+        cairo_curve_to(cr, mid.x + side.x, mid.y + side.y, tip.x, tip.y, tip.x, tip.y);
+        cairo_curve_to(cr, tip.x, tip.y, mid.x - side.x, mid.y - side.y, base.x, base.y);
+        source(cr, rgb(i % 2 ? 0x4F9A33 : 0x3E8A2C));
+        cairo_fill_preserve(cr);
+        source(cr, rgb(0x24561A), 0.7);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+    }
+    const Rgb palette[] = {colour, rgb(0xFFFFFF), rgb(0xF06AA0)};
+    for (const Flower& f : flowers) {
+        const Pt base{wall.cx + f.dx * w * 0.7, y + 4};
+        const Pt head{wall.cx + f.dx * w, y - f.height * w};
+        cairo_move_to(cr, base.x, base.y);
+        cairo_curve_to(cr, base.x, base.y - w * 0.2, head.x, head.y + w * 0.2, head.x, head.y);
+        source(cr, rgb(0x3C7F26));
+        cairo_set_line_width(cr, std::max(1.2, w * 0.035));
+        cairo_stroke(cr);
+        const double r = f.r * w;
+        const Rgb col = palette[f.colourShift % 3];
+        for (int k = 0; k < 6; ++k) {
+            const double a = 2 * kPi * k / 6 + f.dx;
+            cairo_new_path(cr);
+            ellipse(cr, head + Pt{std::cos(a) * r * 0.55, std::sin(a) * r * 0.5}, r * 0.42, r * 0.38);
+            cairo_pattern_t* p = cairo_pattern_create_radial(head.x, head.y, 0, head.x, head.y, r);
+            stop(p, 0, shade(col, 0.8));
+            stop(p, 1, shade(col, 1.12));
+            cairo_set_source(cr, p);
+            cairo_fill_preserve(cr);
+            cairo_pattern_destroy(p);
+            source(cr, shade(col, 0.55), 0.8);
+            cairo_set_line_width(cr, 0.6);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        ellipse(cr, head, r * 0.3, r * 0.28);
+        source(cr, rgb(0xF5B800));
+        cairo_fill_preserve(cr);
+        source(cr, rgb(0x9A6A00));
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+    }
+}
+
+void paintBread(cairo_t* cr, const Wall& wall)
+{
+    const double w = wall.halfWidth(0), y = wall.topY;
+    struct Roll {
+        double dx, dy, rx, ry, tilt;
+    };
+    const Roll rolls[] = {{-0.55, -0.05, 0.3, 0.2, -0.2}, {0.52, -0.06, 0.3, 0.2, 0.25},
+                          {-0.05, -0.16, 0.34, 0.22, 0.05}, {-0.3, 0.1, 0.3, 0.2, 0.1}, {0.25, 0.08, 0.3, 0.2, -0.1}};
+    const Rgb crust = rgb(0xC98A3E);
+    for (const Roll& r : rolls) {
+        const Pt c{wall.cx + r.dx * w, y + r.dy * w};
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rotate(cr, r.tilt);
+        cairo_new_path(cr);
+        ellipse(cr, {0, 0}, r.rx * w, r.ry * w);
+        fillBall(cr, {-r.rx * w * 0.3, -r.ry * w * 0.5}, {0, 0}, r.rx * w * 1.1, crust, 0.8);
+        // scores in the crust
+        for (int k = -1; k <= 1; ++k) {
+            const double x = k * r.rx * w * 0.45;
+            cairo_move_to(cr, x - r.rx * w * 0.12, -r.ry * w * 0.55);
+            cairo_curve_to(cr, x + r.rx * w * 0.02, -r.ry * w * 0.1, x + r.rx * w * 0.02, r.ry * w * 0.1,
+                           x - r.rx * w * 0.08, r.ry * w * 0.5);
+        }
+        source(cr, rgb(0xF2D39A), 0.9);
+        cairo_set_line_width(cr, std::max(1.0, w * 0.03));
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
+// Gingham: white cloth with translucent stripes both ways.
+cairo_pattern_t* gingham(Rgb colour, double cell, double angle)
+{
+    const int size = 16;
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* t = cairo_create(tile);
+    source(t, rgb(0xFBF8F2));
+    cairo_paint(t);
+    source(t, colour, 0.55);
+    cairo_rectangle(t, 0, 0, size / 2.0, size);
+    cairo_fill(t);
+    cairo_rectangle(t, 0, 0, size, size / 2.0);
+    cairo_fill(t);
+    cairo_destroy(t);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
+    cairo_surface_destroy(tile);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
+    cairo_matrix_t m;
+    cairo_matrix_init_rotate(&m, angle);
+    cairo_matrix_scale(&m, size / (2 * cell), size / (2 * cell));
+    cairo_pattern_set_matrix(p, &m);
+    return p;
+}
+
+void fillCloth(cairo_t* cr, Rgb colour, double cell, double angle, Pt light, Pt dark)
+{
+    cairo_pattern_t* p = gingham(colour, cell, angle);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_pattern_t* s = cairo_pattern_create_linear(light.x, light.y, dark.x, dark.y);
+    stop(s, 0, rgb(0xFFFFFF), 0.25);
+    stop(s, 0.5, rgb(0xFFFFFF), 0);
+    stop(s, 1, rgb(0x3A1A08), 0.4);
+    cairo_set_source(cr, s);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(s);
+    source(cr, shade(colour, 0.4), 0.7);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+}
+
+void paintNapkinTop(cairo_t* cr, const Wall& wall, Rgb colour)
+{
+    const double w = wall.halfWidth(0), y = wall.topY, e = w * wall.ratio(0);
+    const double cx = wall.cx;
+    cairo_move_to(cr, cx - w * 0.95, y + e * 0.2);
+    cairo_curve_to(cr, cx - w * 0.9, y - w * 0.3, cx - w * 0.55, y - w * 0.42, cx - w * 0.3, y - w * 0.34);
+    cairo_curve_to(cr, cx - w * 0.15, y - w * 0.5, cx + w * 0.2, y - w * 0.48, cx + w * 0.35, y - w * 0.3);
+    cairo_curve_to(cr, cx + w * 0.6, y - w * 0.36, cx + w * 0.92, y - w * 0.22, cx + w * 0.96, y + e * 0.2);
+    cairo_line_to(cr, cx + w * 0.9, y + e * 0.9);
+    cairo_line_to(cr, cx - w * 0.9, y + e * 0.9);
+    cairo_close_path(cr);
+    fillCloth(cr, colour, w * 0.09, 0.12, {cx - w * 0.5, y - w * 0.5}, {cx + w * 0.4, y + e});
+    cairo_new_path(cr);
+    // folds
+    source(cr, rgb(0x5A2A10), 0.28);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, cx - w * 0.3, y - w * 0.3);
+    cairo_curve_to(cr, cx - w * 0.25, y - w * 0.1, cx - w * 0.4, y, cx - w * 0.45, y + e * 0.5);
+    cairo_move_to(cr, cx + w * 0.35, y - w * 0.27);
+    cairo_curve_to(cr, cx + w * 0.3, y - w * 0.1, cx + w * 0.45, y, cx + w * 0.5, y + e * 0.5);
+    cairo_stroke(cr);
+}
+
+void paintNapkinFlap(cairo_t* cr, const Wall& wall, Rgb colour)
+{
+    const double w = wall.halfWidth(0), e = w * wall.ratio(0);
+    const double y = wall.topY + e;
+    const double cx = wall.cx;
+    const double drop = (wall.baseY - wall.topY) * 0.5;
+    const Pt tip{cx + w * 0.3, y + drop};
+    cairo_move_to(cr, cx - w * 0.08, y - 3);
+    cairo_curve_to(cr, cx + w * 0.02, y + drop * 0.35, cx + w * 0.16, y + drop * 0.75, tip.x - w * 0.04, tip.y - 1);
+    cairo_curve_to(cr, tip.x - w * 0.01, tip.y + 1.5, tip.x + w * 0.02, tip.y + 1.5, tip.x + w * 0.04, tip.y - 1);
+    cairo_curve_to(cr, cx + w * 0.42, y + drop * 0.7, cx + w * 0.58, y + drop * 0.3, cx + w * 0.7, y - 3);
+    cairo_close_path(cr);
+    fillCloth(cr, colour, w * 0.085, 0.35, {cx, y}, {tip.x, tip.y + 4});
+    cairo_new_path(cr);
+    // its shadow line under the rim
+    source(cr, rgb(0x5A2A10), 0.3);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, cx + w * 0.12, y + drop * 0.15);
+    cairo_curve_to(cr, cx + w * 0.2, y + drop * 0.45, cx + w * 0.26, y + drop * 0.7, tip.x, tip.y - 3);
+    cairo_stroke(cr);
+}
+
+} // namespace
+
+void paint(cairo_t* cr, const Basket& b)
+{
+    const Section section(b.squareness);
+    Wall wall{&section, b.cx, b.rimY, 0, b.halfWidths, b.perspective, b.perspectiveGrowth};
+    {
+        const double wBase = wall.halfWidth(1);
+        wall.baseY = b.height - b.bottomMargin - wBase * wall.ratio(1);
+    }
+    const Face front = frontOf(wall);
+    const int seed = b.width * 7 + b.height;
+    const double rimW = b.rim.thickness;
+    const bool open = !b.lid.present;
+
+    if (b.shadow)
+        groundShadow(cr, b, wall);
+
+    if (open) {
+        // inside: the back of the wall seen through the opening
+        tracePolyline(cr, ringPath(wall, 0, 0, 1, 0));
+        cairo_close_path(cr);
+        source(cr, b.inside);
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        const Face back = insideBackOf(wall);
+        const WeaveContext inner{back, b.stakes, shade(b.stakeColour, 0.9), b.detail, seed + 1};
+        for (const Band& band : b.bands)
+            if (band.v0 < 0.6)
+                paintBand(cr, inner, band);
+        const double e = wall.halfWidth(0) * wall.ratio(0);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, b.rimY - e, 0, b.rimY + e);
+        stop(p, 0, rgb(0x000000), 0.05);
+        stop(p, 0.55, rgb(0x1A0C02), 0.45);
+        stop(p, 1, rgb(0x1A0C02), 0.8);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+        cairo_restore(cr);
+
+        rope(cr, ringPath(wall, 0, 0.5, 1, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
+             [](double) { return 0.78; }, b.detail);
+
+        if (b.handle.kind == HandleKind::Arch)
+            rope(cr, archPath(b.cx, wall.halfWidth(0) * b.handle.span, b.rimY + 1, b.handle.top), b.handle.width,
+                 b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
+
+        switch (b.contents.kind) {
+        case Filling::Apples: paintApples(cr, wall); break;
+        case Filling::Eggs: paintEggs(cr, wall); break;
+        case Filling::Flowers: paintFlowers(cr, wall, b.contents.colour); break;
+        case Filling::Bread: paintBread(cr, wall); break;
+        case Filling::Napkin: paintNapkinTop(cr, wall, b.contents.colour); break;
+        case Filling::None: break;
+        }
+    }
+
+    if (b.handle.kind == HandleKind::Bail) {
+        const double reach = wall.halfWidth(0.12) + b.handle.earSize * 0.8;
+        rope(cr, archPath(b.cx, reach, wall.centreY(0.12), b.handle.top), b.handle.width, b.handle.colour,
+             RopeStyle::Smooth, archLight(), b.detail);
+    }
+
+    // the wall
+    faceOutline(cr, front);
+    source(cr, shade(b.stakeColour, 0.32));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const WeaveContext outer{front, b.stakes, b.stakeColour, b.detail, seed};
+    for (const Band& band : b.bands)
+        paintBand(cr, outer, band);
+    {
+        // soft shadow of the rim on the wall
+        const Pt a = front.map(0.5, 0), c = front.map(0.5, 0.12);
+        cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, c.x, c.y);
+        stop(p, 0, rgb(0x1A0C02), 0.35);
+        stop(p, 1, rgb(0x1A0C02), 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+    }
+    cairo_restore(cr);
+    faceOutline(cr, front);
+    source(cr, shade(b.stakeColour, 0.3), 0.75);
+    cairo_set_line_width(cr, 1.1 * b.detail);
+    cairo_stroke(cr);
+
+    if (b.handle.kind == HandleKind::Ears || b.handle.kind == HandleKind::Bail) {
+        const double size = b.handle.earSize;
+        const RopeStyle style = b.handle.kind == HandleKind::Ears ? RopeStyle::Wrap : RopeStyle::Smooth;
+        const double width = b.handle.kind == HandleKind::Ears ? b.handle.width : b.handle.width * 1.3;
+        const double vb = b.handle.kind == HandleKind::Ears ? 0.3 : 0.2;
+        const double va = b.handle.kind == HandleKind::Ears ? 0.0 : 0.06;
+        rope(cr, earPath(wall, -1, va, vb, size), width, b.handle.colour, style, [](double) { return 1.0; }, b.detail);
+        rope(cr, earPath(wall, 1, va, vb, size), width, b.handle.colour, style, [](double) { return 0.7; }, b.detail);
+    }
+
+    if (open) {
+        rope(cr, ringPath(wall, 0, 0, 0.5, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
+             ringLight(section, 0, 0.5, 1.0), b.detail);
+        if (b.contents.kind == Filling::Napkin)
+            paintNapkinFlap(cr, wall, b.contents.colour);
+        return;
+    }
+
+    // lid: a short band and a woven top, rising from the rim
+    const Lid& lid = b.lid;
+    const double lidHalf = wall.halfWidth(0) + lid.overhang;
+    Wall band{&section, b.cx, b.rimY - lid.height, b.rimY + 1, {lidHalf, lidHalf}, b.perspective, 0};
+    const Face lidFront = frontOf(band);
+    faceOutline(cr, lidFront);
+    source(cr, shade(lid.colour, 0.3));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const int lidRows = std::max(2, static_cast<int>(lid.height / 5.5));
+    paintBand(cr, {lidFront, b.stakes, b.stakeColour, b.detail, seed + 2},
+              {0, 1, Weave::Rope, lidRows, lid.colour, lid.colour, 0});
+    cairo_restore(cr);
+    faceOutline(cr, lidFront);
+    source(cr, shade(lid.colour, 0.3), 0.75);
+    cairo_set_line_width(cr, 1.0 * b.detail);
+    cairo_stroke(cr);
+
+    const double topY = b.rimY - lid.height;
+    const double ratio = b.perspective;
+    const Face lidTop{[&section, &b, lidHalf, topY, ratio, &lid](double u, double v) {
+                          const Section::Sample s = section.at(u);
+                          const double r = 1 - v * 0.86;
+                          return Pt{b.cx + lidHalf * r * s.x,
+                                    topY + lidHalf * ratio * r * s.z - lid.dome * (1 - r * r)};
+                      },
+                      [&section, &lid](double u, double v) {
+                          const Section::Sample s = section.at(u);
+                          const double tilt = lid.dome > 0 ? 0.14 * (1 - v) : 0.04;
+                          return 0.95 - tilt * s.x + tilt * 0.5 * s.z;
+                      },
+                      true};
+    tracePolyline(cr, ringPath(band, 0, 0, 1, 0));
+    cairo_close_path(cr);
+    source(cr, shade(lid.colour, 0.35));
+    if (b.squareness > 3) {
+        // a box lid is woven straight across
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        const double depth = lidHalf * ratio;
+        const Face flat{[&b, lidHalf, topY, depth](double u, double v) {
+                            return Pt{b.cx + lidHalf * (2 * u - 1), topY - depth + 2 * depth * v};
+                        },
+                        [](double u, double) { return 1.0 - 0.12 * u; }};
+        paintBand(cr, {flat, b.stakes, shade(b.stakeColour, 1.05), b.detail, seed + 3},
+                  {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 1.12), 0});
+        cairo_restore(cr);
+    } else {
+        cairo_fill(cr);
+        paintBand(cr, {lidTop, b.stakes * 2, shade(b.stakeColour, 1.05), b.detail, seed + 3},
+                  {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 0.9), 0});
+    }
+    rope(cr, ringPath(band, 0, 0.5, 1, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
+         [](double) { return 0.85; }, b.detail);
+    rope(cr, ringPath(band, 0, 0, 0.5, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
+         ringLight(section, 0, 0.5, 1.0), b.detail);
+
+    const Pt middle = lidTop.map(0, 1);
+    if (lid.knob) {
+        const double r = lidHalf * 0.16;
+        cairo_new_path(cr);
+        ellipse(cr, middle + Pt{0, -r * 0.6}, r, r * 0.85);
+        fillBall(cr, middle + Pt{-r * 0.4, -r}, middle + Pt{0, -r * 0.6}, r * 1.1, lid.knobColour, 0.8 * b.detail);
+    }
+    if (lid.loop)
+        rope(cr, archPath(middle.x, lidHalf * 0.32, middle.y + 2, middle.y - lidHalf * 0.3), b.handle.width * 0.8,
+             lid.knobColour, RopeStyle::Wrap, archLight(), b.detail);
+    if (b.handle.kind == HandleKind::Arch)
+        rope(cr, archPath(b.cx, wall.halfWidth(0.15) + b.handle.width * 0.3, wall.centreY(0.15), b.handle.top),
+             b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
+}
+
+} // namespace basketgen

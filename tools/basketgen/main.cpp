@@ -1,0 +1,114 @@
+// basketgen: draws the basket pictures and the program icon of Brozets.
+//
+//   basketgen [ROOT]
+//
+// writes, below ROOT (default: the current directory),
+//   content/pictures/BROZET0.jpg ... BROZET20.jpg
+//   content/icons/brozets.png                    48 x 43, RGB, on the game's yellow
+//   content/icons/hicolor/<N>x<N>/apps/brozets.png  N = 16 ... 256, transparent
+//   content/icons/hicolor/scalable/apps/brozets.svg
+// The output depends on nothing but this program: running it twice gives the
+// same bytes.
+#include "basket.hpp"
+#include "designs.hpp"
+#include "output.hpp"
+
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace basketgen;
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+// Renders a basket into a new image surface; with a background the surface
+// has no alpha channel.
+cairo_surface_t* render(const Basket& basket, bool onBackground)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(onBackground ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                                          basket.width, basket.height);
+    cairo_t* cr = cairo_create(surface);
+    if (onBackground) {
+        cairo_set_source_rgb(cr, kBackground.r, kBackground.g, kBackground.b);
+        cairo_paint(cr);
+    }
+    paint(cr, basket);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+double iconDetail(int size) { return std::min(1.0, size / 64.0); }
+
+void writeIcons(const fs::path& icons)
+{
+    fs::create_directories(icons);
+    {
+        Basket b = iconBasket(48, 43, iconDetail(48));
+        cairo_surface_t* s = render(b, true);
+        writePng(s, icons / "brozets.png");
+        cairo_surface_destroy(s);
+    }
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const fs::path dir = icons / "hicolor" / name / "apps";
+        fs::create_directories(dir);
+        Basket b = iconBasket(size, size, iconDetail(size));
+        b.shadow = false;
+        cairo_surface_t* s = render(b, false);
+        writePng(s, dir / "brozets.png");
+        cairo_surface_destroy(s);
+    }
+    const fs::path dir = icons / "hicolor" / "scalable" / "apps";
+    fs::create_directories(dir);
+    Basket b = iconBasket(256, 256, 1);
+    b.shadow = false;
+    cairo_surface_t* svg = cairo_svg_surface_create((dir / "brozets.svg").string().c_str(), 256, 256);
+    cairo_t* cr = cairo_create(svg);
+    paint(cr, b);
+    cairo_destroy(cr);
+    cairo_surface_finish(svg);
+    const cairo_status_t status = cairo_surface_status(svg);
+    cairo_surface_destroy(svg);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + (dir / "brozets.svg").string());
+}
+
+void writePictures(const fs::path& pictures)
+{
+    fs::create_directories(pictures);
+    const std::vector<Basket> all = basketgen::pictures();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        cairo_surface_t* s = render(all[i], true);
+        writeJpeg(s, pictures / ("BROZET" + std::to_string(i) + ".jpg"), kJpegQuality);
+        cairo_surface_destroy(s);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 || (argc == 2 && std::string(argv[1]).starts_with("-"))) {
+        std::fprintf(stderr, "usage: basketgen [ROOT]\n");
+        return 2;
+    }
+    const fs::path root = argc == 2 ? fs::path(argv[1]) : fs::current_path();
+    try {
+        writePictures(root / "content" / "pictures");
+        writeIcons(root / "content" / "icons");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "basketgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
