@@ -448,7 +448,7 @@ void paintBand(cairo_t* cr, const WeaveContext& w, const Band& band)
 
 void faceOutline(cairo_t* cr, const Face& f)
 {
-    constexpr int n = 48;
+    constexpr int n = 32;
     for (int i = 0; i <= n; ++i) {
         const Pt p = f.map(0, static_cast<double>(i) / n);
         i == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
@@ -469,7 +469,7 @@ void faceOutline(cairo_t* cr, const Face& f)
 }
 
 // Ring around the wall at height v, t from t0 to t1, pushed out by extra pixels.
-std::vector<Pt> ringPath(const Wall& wall, double v, double t0, double t1, double extra, int n = 96)
+std::vector<Pt> ringPath(const Wall& wall, double v, double t0, double t1, double extra, int n = 64)
 {
     std::vector<Pt> pts;
     const double w = wall.halfWidth(v) + extra;
@@ -707,11 +707,16 @@ void paintApples(cairo_t* cr, const Wall& wall)
         const Pt c{wall.cx + a.dx * w, y + a.dy * w};
         const double r = a.r * w;
         const Rgb col = rgb(a.colour);
-        // two lobes make the apple shape
+        // round body with a dimple at the stem
         cairo_new_path(cr);
-        ellipse(cr, c + Pt{-r * 0.3, 0}, r * 0.72, r * 0.9);
-        ellipse(cr, c + Pt{r * 0.3, 0}, r * 0.72, r * 0.9);
-        fillBall(cr, c + Pt{-r * 0.35, -r * 0.35}, c, r * 1.1, col, 0.8);
+        cairo_move_to(cr, c.x, c.y - r * 0.72);
+        cairo_curve_to(cr, c.x + r * 0.35, c.y - r * 1.0, c.x + r * 1.0, c.y - r * 0.95, c.x + r * 1.0, c.y - r * 0.2);
+        cairo_curve_to(cr, c.x + r * 1.0, c.y + r * 0.5, c.x + r * 0.55, c.y + r * 0.95, c.x + r * 0.25, c.y + r * 0.92);
+        cairo_curve_to(cr, c.x + r * 0.12, c.y + r * 0.9, c.x - r * 0.12, c.y + r * 0.9, c.x - r * 0.25, c.y + r * 0.92);
+        cairo_curve_to(cr, c.x - r * 0.55, c.y + r * 0.95, c.x - r * 1.0, c.y + r * 0.5, c.x - r * 1.0, c.y - r * 0.2);
+        cairo_curve_to(cr, c.x - r * 1.0, c.y - r * 0.95, c.x - r * 0.35, c.y - r * 1.0, c.x, c.y - r * 0.72);
+        cairo_close_path(cr);
+        fillBall(cr, c + Pt{-r * 0.4, -r * 0.4}, c, r * 1.15, col, 0.8);
         // stem and leaf
         cairo_move_to(cr, c.x, c.y - r * 0.7);
         cairo_curve_to(cr, c.x + r * 0.05, c.y - r * 1.0, c.x + r * 0.2, c.y - r * 1.15, c.x + r * 0.25, c.y - r * 1.2);
@@ -736,7 +741,9 @@ void paintEggs(cairo_t* cr, const Wall& wall)
         double dx, dy, r, tilt;
         unsigned colour;
     };
-    const Egg eggs[] = {{-0.6, 0.02, 0.14, -0.5, 0xF3E6CF}, {0.6, 0.0, 0.14, 0.45, 0xE2B98A},
+    const Egg eggs[] = {{-0.45, -0.2, 0.13, -0.3, 0xE8C49A}, {-0.15, -0.24, 0.13, 0.1, 0xFAF3E6},
+                        {0.15, -0.25, 0.13, -0.1, 0xE2B98A}, {0.45, -0.2, 0.13, 0.3, 0xF3E6CF},
+                        {-0.6, 0.02, 0.14, -0.5, 0xF3E6CF}, {0.6, 0.0, 0.14, 0.45, 0xE2B98A},
                         {-0.34, -0.06, 0.15, -0.2, 0xE8C49A}, {0.3, -0.07, 0.15, 0.25, 0xFAF3E6},
                         {-0.02, -0.1, 0.15, 0.05, 0xD9A877}, {-0.18, 0.1, 0.15, -0.1, 0xFAF3E6},
                         {0.16, 0.1, 0.15, 0.15, 0xF3E6CF}, {0.44, 0.12, 0.14, 0.3, 0xE8C49A},
@@ -880,7 +887,7 @@ void fillCloth(cairo_t* cr, Rgb colour, double cell, double angle, Pt light, Pt 
     cairo_pattern_t* s = cairo_pattern_create_linear(light.x, light.y, dark.x, dark.y);
     stop(s, 0, rgb(0xFFFFFF), 0.25);
     stop(s, 0.5, rgb(0xFFFFFF), 0);
-    stop(s, 1, rgb(0x3A1A08), 0.4);
+    stop(s, 1, rgb(0x3A1A08), 0.5);
     cairo_set_source(cr, s);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(s);
@@ -893,22 +900,26 @@ void paintNapkinTop(cairo_t* cr, const Wall& wall, Rgb colour)
 {
     const double w = wall.halfWidth(0), y = wall.topY, e = w * wall.ratio(0);
     const double cx = wall.cx;
-    cairo_move_to(cr, cx - w * 0.95, y + e * 0.2);
-    cairo_curve_to(cr, cx - w * 0.9, y - w * 0.3, cx - w * 0.55, y - w * 0.42, cx - w * 0.3, y - w * 0.34);
-    cairo_curve_to(cr, cx - w * 0.15, y - w * 0.5, cx + w * 0.2, y - w * 0.48, cx + w * 0.35, y - w * 0.3);
-    cairo_curve_to(cr, cx + w * 0.6, y - w * 0.36, cx + w * 0.92, y - w * 0.22, cx + w * 0.96, y + e * 0.2);
+    cairo_move_to(cr, cx - w * 0.97, y + e * 0.1);
+    cairo_curve_to(cr, cx - w * 0.95, y - w * 0.1, cx - w * 0.86, y - w * 0.3, cx - w * 0.74, y - w * 0.4);
+    cairo_curve_to(cr, cx - w * 0.64, y - w * 0.3, cx - w * 0.5, y - w * 0.26, cx - w * 0.36, y - w * 0.3);
+    cairo_curve_to(cr, cx - w * 0.2, y - w * 0.36, cx + w * 0.1, y - w * 0.4, cx + w * 0.3, y - w * 0.33);
+    cairo_curve_to(cr, cx + w * 0.5, y - w * 0.27, cx + w * 0.62, y - w * 0.3, cx + w * 0.78, y - w * 0.36);
+    cairo_curve_to(cr, cx + w * 0.88, y - w * 0.26, cx + w * 0.95, y - w * 0.1, cx + w * 0.97, y + e * 0.1);
     cairo_line_to(cr, cx + w * 0.9, y + e * 0.9);
     cairo_line_to(cr, cx - w * 0.9, y + e * 0.9);
     cairo_close_path(cr);
     fillCloth(cr, colour, w * 0.09, 0.12, {cx - w * 0.5, y - w * 0.5}, {cx + w * 0.4, y + e});
     cairo_new_path(cr);
     // folds
-    source(cr, rgb(0x5A2A10), 0.28);
+    source(cr, rgb(0x5A2A10), 0.3);
     cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, cx - w * 0.3, y - w * 0.3);
-    cairo_curve_to(cr, cx - w * 0.25, y - w * 0.1, cx - w * 0.4, y, cx - w * 0.45, y + e * 0.5);
-    cairo_move_to(cr, cx + w * 0.35, y - w * 0.27);
-    cairo_curve_to(cr, cx + w * 0.3, y - w * 0.1, cx + w * 0.45, y, cx + w * 0.5, y + e * 0.5);
+    cairo_move_to(cr, cx - w * 0.72, y - w * 0.36);
+    cairo_curve_to(cr, cx - w * 0.66, y - w * 0.2, cx - w * 0.6, y - w * 0.05, cx - w * 0.62, y + e * 0.5);
+    cairo_move_to(cr, cx - w * 0.1, y - w * 0.34);
+    cairo_curve_to(cr, cx - w * 0.05, y - w * 0.15, cx - w * 0.2, y, cx - w * 0.25, y + e * 0.5);
+    cairo_move_to(cr, cx + w * 0.76, y - w * 0.32);
+    cairo_curve_to(cr, cx + w * 0.7, y - w * 0.15, cx + w * 0.62, y, cx + w * 0.6, y + e * 0.5);
     cairo_stroke(cr);
 }
 

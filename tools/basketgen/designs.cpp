@@ -12,7 +12,7 @@ constexpr Rgb kChestnut = rgb(0x98592E);
 constexpr Rgb kChestnutDark = rgb(0x6E3C1C);
 constexpr Rgb kWillow = rgb(0xA9553A);
 constexpr Rgb kWillowDark = rgb(0x7C3624);
-constexpr Rgb kGreyWillow = rgb(0xB3A57E);
+constexpr Rgb kGreyWillow = rgb(0xCDB98C);
 constexpr Rgb kGreyWillowDark = rgb(0x857652);
 constexpr Rgb kStained = rgb(0x7B4A2A);
 constexpr Rgb kStainedDark = rgb(0x54301A);
@@ -190,8 +190,8 @@ std::vector<Basket> pictures()
         b.halfWidths = {90, 77, 63, 52};
         b.perspective = 0.28;
         b.stakes = 14;
-        b.stakeColour = rgb(0xCFC7B5);
-        b.bands = {band(0, 1, Weave::Herring, 8, kWhitePaint)};
+        b.stakeColour = rgb(0xE2DCCD);
+        b.bands = {band(0, 1, Weave::Herring, 8, rgb(0xFFFDF8))};
         b.rim = rim(RimStyle::Braid, 9, kWhitePaint);
         b.handle = arch(6, 8, kWhitePaint);
         b.contents = {Filling::Flowers, rgb(0xA25BD6)};
@@ -308,16 +308,17 @@ std::vector<Basket> pictures()
         b.handle = arch(8, 11, kHoneyDark);
         all.push_back(b);
     }
-    { // 17: wide grey willow basket with a low handle
+    { // 17: wide buff willow basket with chestnut rows and a low handle
         Basket b = start(200, 143);
-        b.rimY = 80;
+        b.rimY = 76;
         b.halfWidths = {90, 88, 80, 68};
-        b.perspective = 0.3;
+        b.perspective = 0.25;
         b.stakes = 16;
-        b.stakeColour = kGreyWillowDark;
-        b.bands = {band(0, 0.8, Weave::Twill, 5, kGreyWillow), band(0.8, 1, Weave::Rope, 1, kGreyWillowDark)};
-        b.rim = rim(RimStyle::Braid, 10, kGreyWillow);
-        b.handle = arch(6, 10, kGreyWillowDark);
+        b.stakeColour = kChestnutDark;
+        b.bands = {band(0, 0.8, Weave::Twill, 6, kGreyWillow, kChestnut, 3),
+                   band(0.8, 1, Weave::Rope, 1, kChestnutDark)};
+        b.rim = rim(RimStyle::Braid, 10, kChestnut);
+        b.handle = arch(6, 10, kChestnut);
         all.push_back(b);
     }
     { // 18: small green painted pot with a lid and side loops
@@ -374,8 +375,12 @@ Basket iconBasket(double width, double height, double detail)
     b.stakeColour = rgb(0x9A5E2A);
     const int rows = detail < 0.5 ? 3 : (detail < 0.8 ? 5 : 7);
     b.bands = {band(0, 1, Weave::Plain, rows, rgb(0xC98238))};
-    b.rim = rim(RimStyle::Braid, 11 * s, rgb(0xC98238));
-    b.handle = arch(height * 0.04, 11 * s, rgb(0xC07A34));
+    // small icons get thicker canes so that the shape still reads
+    const double bold = 1 + 0.7 * (1 - detail);
+    b.rim = rim(detail < 0.5 ? RimStyle::Roll : RimStyle::Braid, 11 * s * bold, rgb(0xC98238));
+    b.handle = arch(height * 0.04, 11 * s * bold, rgb(0xC07A34));
+    b.contents = {Filling::Napkin, rgb(0xD3302A)};
+    b.inside = rgb(0x5A3A1E);
     b.bottomMargin = height * 0.02;
     b.detail = detail;
     return b;

@@ -20,6 +20,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +32,7 @@ using namespace basketgen;
 namespace {
 
 constexpr int kJpegQuality = 90;
+constexpr double kSvgDetail = 0.75;
 
 // Renders a basket into a new image surface; with a background the surface
 // has no alpha channel.
@@ -48,6 +52,59 @@ cairo_surface_t* render(const Basket& basket, bool onBackground)
 }
 
 double iconDetail(int size) { return std::min(1.0, size / 64.0); }
+
+// Cairo's SVG surface writes the clip path again for every drawing under it;
+// keep the first of each identical clip path and point the others at it.
+void shareClipPaths(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::map<std::string, std::string> firstIdOf; // clip path body -> id
+    std::map<std::string, std::string> renamed;   // dropped id -> kept id
+    std::string out;
+    std::size_t pos = 0;
+    const std::string open = "<clipPath id=\"", close = "</clipPath>";
+    while (true) {
+        const std::size_t start = svg.find(open, pos);
+        if (start == std::string::npos)
+            break;
+        const std::size_t idEnd = svg.find('"', start + open.size());
+        const std::size_t bodyStart = svg.find('>', idEnd) + 1;
+        const std::size_t end = svg.find(close, bodyStart);
+        if (idEnd == std::string::npos || end == std::string::npos)
+            throw std::runtime_error("unexpected SVG from Cairo");
+        const std::string id = svg.substr(start + open.size(), idEnd - start - open.size());
+        const std::string body = svg.substr(bodyStart, end - bodyStart);
+        std::size_t next = end + close.size();
+        if (next < svg.size() && svg[next] == '\n')
+            ++next;
+        out += svg.substr(pos, start - pos);
+        if (const auto it = firstIdOf.find(body); it != firstIdOf.end())
+            renamed[id] = it->second;
+        else {
+            firstIdOf.emplace(body, id);
+            out += svg.substr(start, next - start);
+        }
+        pos = next;
+    }
+    out += svg.substr(pos);
+    std::string result;
+    const std::string ref = "url(#";
+    pos = 0;
+    while (true) {
+        const std::size_t at = out.find(ref, pos);
+        if (at == std::string::npos)
+            break;
+        const std::size_t idEnd = out.find(')', at);
+        const std::string id = out.substr(at + ref.size(), idEnd - at - ref.size());
+        const auto it = renamed.find(id);
+        result += out.substr(pos, at - pos) + ref + (it == renamed.end() ? id : it->second) + ")";
+        pos = idEnd + 1;
+    }
+    result += out.substr(pos);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << result;
+}
 
 void writeIcons(const fs::path& icons)
 {
@@ -70,7 +127,8 @@ void writeIcons(const fs::path& icons)
     }
     const fs::path dir = icons / "hicolor" / "scalable" / "apps";
     fs::create_directories(dir);
-    Basket b = iconBasket(256, 256, 1);
+    // a coarser weave keeps the SVG small
+    Basket b = iconBasket(256, 256, kSvgDetail);
     b.shadow = false;
     cairo_surface_t* svg = cairo_svg_surface_create((dir / "brozets.svg").string().c_str(), 256, 256);
     cairo_t* cr = cairo_create(svg);
@@ -81,6 +139,7 @@ void writeIcons(const fs::path& icons)
     cairo_surface_destroy(svg);
     if (status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + (dir / "brozets.svg").string());
+    shareClipPaths(dir / "brozets.svg");
 }
 
 void writePictures(const fs::path& pictures)
