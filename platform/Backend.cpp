@@ -1,5 +1,6 @@
 #include "Backend.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace
@@ -17,4 +18,11 @@ Backend& CurrentBackend()
 void UseBackend(Backend* backend)
 {
     current = backend;
+}
+
+unsigned Backend::TimeOfDay()
+{
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    return static_cast<unsigned>((now % duration_cast<milliseconds>(days(1))).count());
 }

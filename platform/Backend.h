@@ -69,6 +69,8 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     virtual void MessageBeep(unsigned type) = 0;
     virtual void InitCommonControls() { }
+    // The time of day in UTC, in milliseconds since midnight: what seeds the random numbers.
+    virtual unsigned TimeOfDay();
 };
 
 // The backend in use; one must be installed before any control is made.

@@ -85,10 +85,22 @@ void TControl::SetVisible(bool visible)
     Changed(Change::Visible);
 }
 
+TColor TControl::Color() const
+{
+    return parentColor_ && parent_ ? parent_->Color() : color_;
+}
+
 void TControl::SetColor(TColor color)
 {
     color_ = color;
+    if (parent_)
+        parentColor_ = false;
     Changed(Change::Color);
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* child = dynamic_cast<TControl*>(Components(i));
+        if (child && child->parent_ == this && child->parentColor_)
+            child->Changed(Change::Color);
+    }
 }
 
 void TControl::SetFont(const TFont& font)

@@ -77,8 +77,10 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
-    TColor Color() const { return color_; }
+    // A control follows its form's colour until it is given one of its own.
+    TColor Color() const;
     void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
     TCursor Cursor() const { return cursor_; }
@@ -107,6 +109,7 @@ private:
     TForm* parent_;
     bool visible_ = true;
     TColor color_ = clBtnFace;
+    bool parentColor_ = true;
     TFont font_;
     TCursor cursor_ = TCursor::crDefault;
     int tabOrder_ = -1;

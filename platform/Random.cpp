@@ -1,6 +1,6 @@
 #include "Random.h"
 
-#include <chrono>
+#include "Backend.h"
 
 std::uint32_t RandSeed = 0;
 
@@ -15,9 +15,5 @@ int Random(int range)
 
 void Randomize()
 {
-    using namespace std::chrono;
-    const auto now = system_clock::now().time_since_epoch();
-    const auto sinceMidnight
-        = duration_cast<milliseconds>(now) % duration_cast<milliseconds>(days(1));
-    RandSeed = static_cast<std::uint32_t>(sinceMidnight.count());
+    RandSeed = CurrentBackend().TimeOfDay();
 }

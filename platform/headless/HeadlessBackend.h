@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     std::function<void(TForm& form)> driver;
     // A driver that has run this many steps in one loop is taken to be stuck.
     long maxDriverSteps = 10'000'000;
+
+    // What Randomize reads; the real clock when unset.
+    std::optional<unsigned> timeOfDay;
+    unsigned TimeOfDay() override { return timeOfDay ? *timeOfDay : Backend::TimeOfDay(); }
 
     TSize screen {1024, 768};
     // Outer size minus client size of every form.

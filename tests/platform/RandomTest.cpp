@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+#include "platform/headless/HeadlessBackend.h"
+
 #include <chrono>
 #include <gtest/gtest.h>
 #include <vector>
@@ -43,8 +45,17 @@ TEST(Random, staysWithinItsRange)
     }
 }
 
-TEST(Random, randomizeSeedsWithUtcMillisecondsSinceMidnight)
+TEST(Random, randomizeSeedsWithTheTimeOfDay)
 {
+    HeadlessBackend backend;
+    backend.timeOfDay = 45'296'789; // 12:34:56.789
+    Randomize();
+    EXPECT_EQ(RandSeed, 45'296'789u);
+}
+
+TEST(Random, theTimeOfDayIsUtcMillisecondsSinceMidnight)
+{
+    HeadlessBackend backend;
     using namespace std::chrono;
     const auto before
         = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 86'400'000;

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Jpeg.h"
+#include "support/TestContent.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -10,40 +11,6 @@
 
 namespace
 {
-
-// A w x h baseline JPEG of one flat colour.
-std::vector<std::uint8_t> encodeJpeg(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    jpeg_compress_struct info {};
-    jpeg_error_mgr errors {};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 3);
-    for (int x = 0; x < w; ++x) {
-        row[x * 3] = r;
-        row[x * 3 + 1] = g;
-        row[x * 3 + 2] = b;
-    }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<std::uint8_t> bytes(out, out + size);
-    std::free(out);
-    return bytes;
-}
 
 std::span<const std::uint8_t> bytesOf(std::string_view s)
 {
@@ -55,7 +22,7 @@ class Resources : public testing::Test
 protected:
     void SetUp() override
     {
-        picture = encodeJpeg(30, 20, 239, 209, 87);
+        picture = EncodeJpeg(30, 20, 239, 209, 87);
         table = {
             {"CONJ", RT_RCDATA, LANG_FRENCH_FRANCE, bytesOf("car\r\nmais\r\n")},
             {"BROZET7", RT_RCDATA, LANG_FRENCH_FRANCE, picture},

@@ -1,0 +1,62 @@
+#include "TestContent.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
+std::vector<std::uint8_t> EncodeJpeg(
+    int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        row[x * 3] = r;
+        row[x * 3 + 1] = g;
+        row[x * 3 + 2] = b;
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+void TestResources::Add(const std::string& name, std::vector<std::uint8_t> bytes)
+{
+    blobs_[name] = std::move(bytes);
+}
+
+void TestResources::AddText(const std::string& name, const std::string& text)
+{
+    Add(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void TestResources::Remove(const std::string& name)
+{
+    blobs_.erase(name);
+}
+
+void TestResources::Install()
+{
+    table_.clear();
+    for (const auto& [name, bytes] : blobs_)
+        table_.push_back({name, RT_RCDATA, LANG_FRENCH_FRANCE, bytes});
+    InstallResources(table_);
+}
