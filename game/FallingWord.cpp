@@ -1,0 +1,78 @@
+#include "FallingWord.h"
+
+#include "WindowControls.h"
+#include "content/Modes.h"
+
+namespace
+{
+
+void CarryOut(GameState& game, TForm& window, Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Right:
+        MessageBeep(MB_ICONASTERISK);
+        ShowMessage("Juste !");
+        ++game.Score;
+        break;
+    case Outcome::Wrong:
+        MessageBeep(MB_ICONHAND);
+        ShowMessage(WrongAnswerMessage(game));
+        break;
+    case Outcome::Missed:
+        MessageBeep(MB_ICONHAND);
+        ShowMessage("Rat\xE9 !");
+        break;
+    }
+    NextQuestion(game, window);
+}
+
+} // namespace
+
+std::string WrongAnswerMessage(const GameState& game)
+{
+    return "Faux !\n\n \" " + game.CurrentWord + " \" est "
+        + std::string(Article(game.Mode, game.AnswerIndex)) + " "
+        + AnsiLowerCase(game.CategoryLabels[game.AnswerIndex]) + " !";
+}
+
+void FallTick(GameState& game, TForm& window)
+{
+    TLabel& word = FallingWord(window);
+    word.SetTop(word.Top() + 1);
+    const int centre = word.Left() + word.Width() / 2;
+    const int clientHeight = window.ClientHeight();
+    for (int slot = 1; slot <= game.CategoryCount; ++slot) {
+        const TImage& basket = Basket(window, slot);
+        if (basket.Left() < centre && centre < basket.Left() + basket.Width()
+            && word.Top() > CatchLine(clientHeight)) {
+            GameTimer(window).SetEnabled(false);
+            CarryOut(game, window, slot == game.AnswerIndex ? Outcome::Right : Outcome::Wrong);
+            return;
+        }
+        // Inside the loop on purpose: below the bottom, a word over basket 2 or later is missed
+        // before that basket is looked at.
+        if (word.Top() > clientHeight) {
+            GameTimer(window).SetEnabled(false);
+            CarryOut(game, window, Outcome::Missed);
+            return;
+        }
+    }
+}
+
+void SteerWord(TForm& window, Word key)
+{
+    TLabel& word = FallingWord(window);
+    switch (key) {
+    case VK_LEFT:
+        word.SetLeft(word.Left() - SteerStep);
+        break;
+    case VK_RIGHT:
+        word.SetLeft(word.Left() + SteerStep);
+        break;
+    case VK_DOWN:
+        word.SetTop(word.Top() + SteerStep);
+        break;
+    default:
+        break;
+    }
+}

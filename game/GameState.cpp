@@ -1,0 +1,94 @@
+#include "GameState.h"
+
+#include "WindowControls.h"
+#include "content/Modes.h"
+#include "platform/Exceptions.h"
+#include "platform/Random.h"
+
+void SetUpMode(GameState& game, int revisionMode)
+{
+    const RevisionModeRow* row = FindRevisionMode(revisionMode);
+    if (!row)
+        return;
+    game.Mode = row->mode;
+    game.CategoryCount = static_cast<int>(row->categories.size());
+    for (int slot = 1; slot <= game.CategoryCount; ++slot) {
+        const Category& category = row->categories[static_cast<std::size_t>(slot - 1)];
+        game.CategoryLabels[slot] = category.label;
+        game.ListNames[slot] = category.listName;
+    }
+}
+
+void ResetCounters(GameState& game)
+{
+    game.QuestionNumber = 0;
+    game.Score = 0;
+}
+
+std::string ColumnText(const std::string& word)
+{
+    std::string column;
+    column.reserve(word.size() * 2);
+    for (char c : word) {
+        column += c;
+        column += '\r';
+    }
+    return column;
+}
+
+namespace
+{
+
+// Loads the list of the drawn category. When it cannot be loaded, the word comes from the list
+// already held, and is judged against that list's own category; the slot of that category, or
+// 0 when the list held is none of this game's.
+int LoadWordList(GameState& game)
+{
+    const std::string& name = game.ListNames[game.AnswerIndex];
+    try {
+        game.WordList.LoadFromStream(TResourceStream(name, RT_RCDATA));
+        game.HeldList = name;
+        return game.AnswerIndex;
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+    }
+    for (int slot = 1; slot <= game.CategoryCount; ++slot) {
+        if (!game.HeldList.empty() && game.ListNames[slot] == game.HeldList)
+            return slot;
+    }
+    return 0;
+}
+
+} // namespace
+
+void NextQuestion(GameState& game, TForm& window)
+{
+    if (game.QuestionNumber == QuestionsPerGame) {
+        ShowMessage("Fini !\nScore final : " + IntToStr(game.Score) + "/20");
+        window.SetModalResult(mrOk);
+        return;
+    }
+    ++game.QuestionNumber;
+    ControlNamed<TLabel>(window, "Label7")
+        .SetCaption("Question n\xB0" + IntToStr(game.QuestionNumber));
+    ControlNamed<TLabel>(window, "Label8").SetCaption("Score : " + IntToStr(game.Score) + " /20");
+
+    game.AnswerIndex = Random(game.CategoryCount) + 1;
+    game.AnswerIndex = LoadWordList(game);
+    if (game.AnswerIndex != 0 && game.WordList.Count() == 0)
+        ShowMessage("La liste de mots " + game.HeldList + " est vide.");
+    if (game.AnswerIndex == 0 || game.WordList.Count() == 0) {
+        // No word can be asked: the game ends here, back to the start window.
+        GameTimer(window).SetEnabled(false);
+        window.SetModalResult(mrCancel);
+        return;
+    }
+    game.CurrentWord = game.WordList[Random(game.WordList.Count())];
+    ControlNamed<TLabel>(window, "Label9").SetCaption(game.CurrentWord);
+
+    TLabel& word = FallingWord(window);
+    word.SetCaption(ColumnText(game.CurrentWord));
+    word.SetTop(0);
+    word.SetLeft(window.ClientWidth() / 2);
+    GameTimer(window).SetEnabled(true);
+}

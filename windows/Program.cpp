@@ -1,0 +1,23 @@
+#include "Program.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "XPTheme.h"
+
+int RunProgram()
+{
+    Game = GameState {};
+    InitializeXPTheme();
+    Application.SetTitle("Brozets");
+    Application.CreateForm(Form2);
+    Application.CreateForm(Form1);
+    Application.CreateForm(Form3);
+    Application.Run();
+    Application.DestroyForms();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Game = GameState {};
+    return 0;
+}

@@ -1,0 +1,5 @@
+// The program from start to end, on whatever backend is installed: sets up, makes the three
+// windows, runs until the start window is closed, then frees everything.
+#pragma once
+
+int RunProgram();

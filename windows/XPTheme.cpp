@@ -1,0 +1,8 @@
+#include "XPTheme.h"
+
+#include "platform/Forms.h"
+
+void InitializeXPTheme()
+{
+    InitCommonControls();
+}

@@ -1,0 +1,4 @@
+// Gives the program's controls the desktop's own visual style, before any window is made.
+#pragma once
+
+void InitializeXPTheme();
