@@ -26,5 +26,10 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target bench
 
+# The Debian package, left in the build directory.
+package: build
+	cmake --build $(BUILD) --target package
+	@ls -t $(abspath $(BUILD))/brozets_*.deb | head -n 1
+
 clean:
 	rm -rf $(BUILD)
