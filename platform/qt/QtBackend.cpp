@@ -1,0 +1,233 @@
+#include "QtBackend.h"
+
+#include "QtConvert.h"
+#include "QtPeers.h"
+#include "platform/Resources.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <canberra.h>
+#include <stdexcept>
+
+namespace
+{
+
+FormPeer* FormPeerOf(const TForm& form)
+{
+    return dynamic_cast<FormPeer*>(form.GetPeer());
+}
+
+// Line breaks as the message's text gives them: CR LF, CR or LF.
+QString MessageText(const std::string& text)
+{
+    QString message = ToQString(text);
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    message.replace(u'\r', u'\n');
+    return message;
+}
+
+} // namespace
+
+QtBackend::QtBackend()
+{
+    Install();
+}
+
+QtBackend::QtBackend(int& argc, char** argv)
+    : application_(std::make_unique<QApplication>(argc, argv))
+{
+    Install();
+}
+
+void QtBackend::Install()
+{
+    if (!qApp)
+        throw std::logic_error("the Qt backend needs a QApplication");
+    try {
+        previous_ = &CurrentBackend();
+    } catch (const std::logic_error&) {
+        previous_ = nullptr;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    UseBackend(this);
+}
+
+QtBackend::~QtBackend()
+{
+    // No window may outlive the application that shows it.
+    if (application_)
+        Application.DestroyForms();
+    if (sound_)
+        ca_context_destroy(sound_);
+    UseBackend(previous_);
+}
+
+QWidget* QtBackend::WidgetOf(const TControl& control)
+{
+    const auto* peer = dynamic_cast<const ControlPeer*>(control.GetPeer());
+    return peer ? peer->Widget() : nullptr;
+}
+
+std::unique_ptr<Peer> QtBackend::CreatePeer(TControl& control)
+{
+    if (dynamic_cast<TForm*>(&control))
+        LoadIcon();
+    return MakeControlPeer(control, *this);
+}
+
+std::unique_ptr<Peer> QtBackend::CreatePeer(TTimer& timer)
+{
+    return std::make_unique<TimerPeer>(timer);
+}
+
+void QtBackend::LoadIcon()
+{
+    if (std::exchange(iconLoaded_, true))
+        return;
+    const Resource* icon = FindResource("MAINICON", RT_RCDATA);
+    if (!icon)
+        return;
+    QPixmap pixmap;
+    if (pixmap.loadFromData(icon->data.data(), static_cast<uint>(icon->data.size()), "PNG"))
+        QApplication::setWindowIcon(QIcon(pixmap));
+}
+
+int QtBackend::TextWidth(const TFont& font, std::string_view line)
+{
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQString(line));
+}
+
+int QtBackend::LineHeight(const TFont& font)
+{
+    return QFontMetrics(ToQFont(font)).height();
+}
+
+TSize QtBackend::ScreenSize()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.width(), screen.height()};
+}
+
+TSize QtBackend::FrameSize(const TForm& form)
+{
+    if (const FormPeer* peer = FormPeerOf(form)) {
+        if (auto frame = peer->MeasuredFrame())
+            return *frame;
+    }
+    if (form.BorderStyle() == TBorderStyle::bsNone)
+        return {0, 0};
+    return lastFrame_.value_or(TSize {0, 0});
+}
+
+void QtBackend::RunModalLoop(TForm& form)
+{
+    if (FormPeer* peer = FormPeerOf(form))
+        peer->RunModal();
+}
+
+void QtBackend::RunMainLoop(TForm&)
+{
+    terminated_ = false;
+    QApplication::exec();
+}
+
+void QtBackend::Terminate()
+{
+    terminated_ = true;
+    // exit() rather than quit(): quit() would first ask every window to close, and our windows
+    // leave that decision to their forms.
+    QCoreApplication::exit(0);
+}
+
+void QtBackend::ShowMessage(const std::string& text)
+{
+    // Above the window in front, so that it stays over the full-screen game window.
+    QWidget* owner = nullptr;
+    if (const TForm* active = Screen.ActiveForm()) {
+        QWidget* widget = WidgetOf(*active);
+        if (widget && widget->isVisible())
+            owner = widget;
+    }
+    QDialog box(owner,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint);
+    box.setWindowTitle(ToQString(Application.Title()));
+
+    auto* label = new QLabel(&box);
+    label->setTextFormat(Qt::PlainText);
+    const QString message = MessageText(text);
+    label->setText(message);
+    const int wrapWidth = ScreenSize().Width / 2;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : message.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > wrapWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(wrapWidth);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(&box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(24, 20, 24, 14);
+    layout->setSpacing(18);
+    layout->addWidget(label);
+    layout->addLayout(buttons);
+
+    // Escape rejects the dialog: it closes it, as OK does.
+    box.adjustSize();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const TSize frame = lastFrame_.value_or(TSize {0, 0});
+    box.move(screen.x() + (screen.width() - box.width() - frame.Width) / 2,
+        screen.y() + (screen.height() - box.height() - frame.Height) / 2);
+    box.exec();
+}
+
+void QtBackend::MessageBeep(unsigned type)
+{
+    // Sound is a nicety: without a sound device the game goes on silently.
+    if (soundFailed_)
+        return;
+    if (!sound_) {
+        ca_context* context = nullptr;
+        if (ca_context_create(&context) != CA_SUCCESS) {
+            soundFailed_ = true;
+            return;
+        }
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Brozets", nullptr);
+        if (ca_context_open(context) != CA_SUCCESS) {
+            ca_context_destroy(context);
+            soundFailed_ = true;
+            return;
+        }
+        sound_ = context;
+    }
+    ca_context_play(sound_, 0, CA_PROP_EVENT_ID, SoundEventFor(type), nullptr);
+}
+
+void QtBackend::InitCommonControls()
+{
+    // Keep the style the desktop's theme chose; Qt's plain fallback looks like no desktop's.
+    const QStyle* style = QApplication::style();
+    if (!style || style->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}

@@ -1,0 +1,57 @@
+// The desktop backend: the controls become Qt Widgets, the event loops are Qt's, message boxes are
+// Qt dialogs and sounds are the desktop's event sounds, played through libcanberra.
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/Forms.h"
+
+#include <memory>
+#include <optional>
+
+class QApplication;
+class QWidget;
+struct ca_context;
+
+class QtBackend : public Backend
+{
+public:
+    // Needs the QApplication; installs itself as the backend in use, and puts the previous one
+    // back when destroyed.
+    QtBackend();
+    // Makes the QApplication too, and owns it: the program's windows go with it.
+    QtBackend(int& argc, char** argv);
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    // The widget that shows a control, or nullptr.
+    static QWidget* WidgetOf(const TControl& control);
+
+    std::unique_ptr<Peer> CreatePeer(TControl& control) override;
+    std::unique_ptr<Peer> CreatePeer(TTimer& timer) override;
+    int TextWidth(const TFont& font, std::string_view line) override;
+    int LineHeight(const TFont& font) override;
+    TSize ScreenSize() override;
+    TSize FrameSize(const TForm& form) override;
+    void RunModalLoop(TForm& form) override;
+    void RunMainLoop(TForm& mainForm) override;
+    void Terminate() override;
+    void ShowMessage(const std::string& text) override;
+    void MessageBeep(unsigned type) override;
+    void InitCommonControls() override;
+
+    // A form's frame as measured on the desktop: the best guess for forms not yet shown.
+    void NoteFrame(TSize frame) { lastFrame_ = frame; }
+
+private:
+    void Install();
+    void LoadIcon();
+
+    std::unique_ptr<QApplication> application_;
+    Backend* previous_ = nullptr;
+    ca_context* sound_ = nullptr;
+    bool soundFailed_ = false;
+    bool terminated_ = false;
+    bool iconLoaded_ = false;
+    std::optional<TSize> lastFrame_;
+};

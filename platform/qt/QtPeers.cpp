@@ -1,0 +1,812 @@
+#include "QtPeers.h"
+
+#include "QtBackend.h"
+#include "QtConvert.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <utility>
+
+namespace
+{
+
+class FormWidget final : public QWidget
+{
+public:
+    explicit FormWidget(FormPeer& peer)
+        : peer_(peer)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ToQColor(peer_.Form().Color()));
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The form decides: a modal one ends with mrCancel, another hides or ends the program.
+        event->ignore();
+        peer_.Form().Close();
+    }
+
+    bool event(QEvent* event) override
+    {
+        // With nothing to move the focus to, Tab is a key like the others.
+        if (event->type() == QEvent::KeyPress && peer_.FocusChain().empty()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                keyPressEvent(key);
+                return true;
+            }
+        }
+        return QWidget::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        QPushButton* button = nullptr;
+        if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter))
+            button = peer_.DialogButton(&TButton::Default);
+        else if (plain && key == Qt::Key_Escape)
+            button = peer_.DialogButton(&TButton::Cancel);
+        if (button) {
+            button->click();
+            return;
+        }
+        const Word code = VirtualKey(key, event->modifiers());
+        if (code == 0) {
+            event->ignore();
+            return;
+        }
+        peer_.Form().DoKeyDown(code, ShiftState(key, event->modifiers()));
+    }
+
+    void showEvent(QShowEvent*) override
+    {
+        peer_.MeasureFrame();
+        if (!focusWidget() || focusWidget() == this)
+            peer_.FocusFirst();
+    }
+    void moveEvent(QMoveEvent*) override { peer_.MeasureFrame(); }
+    void resizeEvent(QResizeEvent*) override { peer_.MeasureFrame(); }
+
+private:
+    FormPeer& peer_;
+};
+
+class LabelWidget final : public QWidget
+{
+public:
+    LabelWidget(TLabel& label, QWidget* parent)
+        : QWidget(parent)
+        , label_(label)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (!label_.Transparent())
+            painter.fillRect(rect(), ToQColor(label_.Color()));
+        const QFont font = ToQFont(label_.Font());
+        const QFontMetrics metrics(font);
+        painter.setFont(font);
+        painter.setPen(ToQColor(label_.Font().Color));
+        int y = metrics.ascent();
+        for (const std::string& line : label_.Lines()) {
+            painter.drawText(0, y, ToQString(line));
+            y += metrics.height();
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            pressed_ = true;
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton || !std::exchange(pressed_, false))
+            return;
+        if (rect().contains(event->position().toPoint()))
+            label_.Click();
+    }
+
+private:
+    TLabel& label_;
+    bool pressed_ = false;
+};
+
+class LabelPeer final : public ControlPeer
+{
+public:
+    LabelPeer(TLabel& label, FormPeer& form)
+        : ControlPeer(label, new LabelWidget(label, form.Widget()), &form)
+    {
+        ApplyAll();
+    }
+
+protected:
+    void Apply(Change) override { Widget()->update(); }
+};
+
+class ImageWidget final : public QWidget
+{
+public:
+    ImageWidget(TImage& image, QWidget* parent)
+        : QWidget(parent)
+        , image_(image)
+    {
+    }
+
+    void PictureChanged()
+    {
+        picture_ = QImage();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const TJPEGImage& graphic = image_.Picture()->Graphic();
+        if (graphic.Empty())
+            return;
+        if (picture_.isNull()) {
+            const auto& pixels = graphic.Pixels();
+            picture_ = QImage(pixels.data(), graphic.Width(), graphic.Height(), graphic.Width() * 3,
+                QImage::Format_RGB888)
+                           .copy();
+        }
+        QPainter(this).drawImage(0, 0, picture_);
+    }
+
+private:
+    TImage& image_;
+    QImage picture_; // decoded at the first paint after a change of picture
+};
+
+class ImagePeer final : public ControlPeer
+{
+public:
+    ImagePeer(TImage& image, FormPeer& form)
+        : ControlPeer(image, new ImageWidget(image, form.Widget()), &form)
+    {
+        ApplyAll();
+    }
+
+protected:
+    void Apply(Change what) override
+    {
+        if (what == Change::Picture)
+            static_cast<ImageWidget*>(Widget())->PictureChanged();
+    }
+};
+
+// Enter presses a focused button, as Space does.
+class ButtonWidget final : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
+class ButtonPeer final : public ControlPeer
+{
+public:
+    ButtonPeer(TButton& button, FormPeer& form)
+        : ControlPeer(button, new ButtonWidget(form.Widget()), &form)
+        , button_(button)
+    {
+        View()->setAutoDefault(false);
+        QObject::connect(View(), &QPushButton::clicked, View(), [&button] { button.Click(); });
+        ApplyAll();
+    }
+
+    std::vector<QWidget*> FocusChain() const override { return {Widget()}; }
+
+protected:
+    void Apply(Change what) override
+    {
+        if (what == Change::Caption)
+            View()->setText(ToQString(button_.Caption()));
+        else if (what == Change::Style)
+            View()->setDefault(button_.Default());
+    }
+
+private:
+    QPushButton* View() const { return static_cast<QPushButton*>(Widget()); }
+    TButton& button_;
+};
+
+class RadioGroupWidget final : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+    std::vector<QRadioButton*> buttons;
+
+    // The items share the frame's inside in equal rows.
+    void Arrange()
+    {
+        if (buttons.empty())
+            return;
+        const QRect inside = contentsRect();
+        const int rows = static_cast<int>(buttons.size());
+        const int rowHeight = inside.height() / rows;
+        const int top = inside.top() + inside.height() % rows / 2;
+        for (int i = 0; i < rows; ++i) {
+            buttons[static_cast<std::size_t>(i)]->setGeometry(
+                inside.left() + 4, top + i * rowHeight, inside.width() - 8, rowHeight);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QGroupBox::resizeEvent(event);
+        Arrange();
+    }
+};
+
+class RadioGroupPeer final : public ControlPeer
+{
+public:
+    RadioGroupPeer(TRadioGroup& group, FormPeer& form)
+        : ControlPeer(group, new RadioGroupWidget(form.Widget()), &form)
+        , widget_(static_cast<RadioGroupWidget*>(Widget()))
+        , group_(group)
+    {
+        ApplyAll();
+    }
+
+    std::vector<QWidget*> FocusChain() const override
+    {
+        return {widget_->buttons.begin(), widget_->buttons.end()};
+    }
+
+    QWidget* FocusEntry() const override
+    {
+        const auto& buttons = widget_->buttons;
+        const auto checked
+            = std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });
+        return checked != buttons.end() ? *checked : ControlPeer::FocusEntry();
+    }
+
+protected:
+    void Apply(Change what) override
+    {
+        switch (what) {
+        case Change::Caption:
+            widget_->setTitle(ToQString(group_.Caption()));
+            break;
+        case Change::Items:
+            MakeButtons();
+            [[fallthrough]];
+        case Change::ItemIndex:
+            ShowItemIndex();
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void MakeButtons()
+    {
+        for (QRadioButton* button : widget_->buttons)
+            delete button;
+        widget_->buttons.clear();
+        int index = 0;
+        for (const std::string& item : group_.Items()) {
+            auto* button = new QRadioButton(ToQString(item), widget_);
+            // Only the player's clicks: setChecked from the model emits no clicked().
+            QObject::connect(button, &QRadioButton::clicked, button,
+                [this, index] { group_.SetItemIndex(index); });
+            button->show();
+            widget_->buttons.push_back(button);
+            ++index;
+        }
+        widget_->Arrange();
+        if (Form())
+            Form()->ArrangeTabOrder();
+    }
+
+    void ShowItemIndex()
+    {
+        const int index = group_.ItemIndex();
+        for (int i = 0; i < static_cast<int>(widget_->buttons.size()); ++i) {
+            QRadioButton* button = widget_->buttons[static_cast<std::size_t>(i)];
+            if (button->isChecked() == (i == index))
+                continue;
+            // An exclusive button cannot be unchecked directly.
+            button->setAutoExclusive(false);
+            button->setChecked(i == index);
+            button->setAutoExclusive(true);
+        }
+    }
+
+    RadioGroupWidget* widget_;
+    TRadioGroup& group_;
+};
+
+class MemoPeer final : public ControlPeer
+{
+public:
+    MemoPeer(TMemo& memo, FormPeer& form)
+        : ControlPeer(memo, new QPlainTextEdit(form.Widget()), &form)
+        , widget_(static_cast<QPlainTextEdit*>(Widget()))
+        , memo_(memo)
+    {
+        widget_->setTabChangesFocus(true);
+        QObject::connect(widget_, &QPlainTextEdit::textChanged, widget_, [this] {
+            if (!showingLines_)
+                memo_.TextEdited(EditedLines());
+        });
+        ApplyAll();
+    }
+
+    std::vector<QWidget*> FocusChain() const override { return {widget_}; }
+
+protected:
+    void Apply(Change what) override
+    {
+        switch (what) {
+        case Change::Lines: {
+            QStringList lines;
+            for (const std::string& line : memo_.Lines())
+                lines << ToQString(line);
+            showingLines_ = true;
+            widget_->setPlainText(lines.join(u'\n'));
+            showingLines_ = false;
+            break;
+        }
+        case Change::Style: {
+            widget_->setLineWrapMode(
+                memo_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            const auto policy = memo_.ScrollBars() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+            widget_->setVerticalScrollBarPolicy(policy);
+            widget_->setHorizontalScrollBarPolicy(policy);
+            break;
+        }
+        case Change::Color: {
+            QPalette palette = widget_->palette();
+            palette.setColor(QPalette::Base, ToQColor(memo_.Color()));
+            widget_->setPalette(palette);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+private:
+    std::vector<std::string> EditedLines() const
+    {
+        std::vector<std::string> lines;
+        const QString text = widget_->toPlainText();
+        if (text.isEmpty())
+            return lines;
+        for (const QString& line : text.split(u'\n'))
+            lines.push_back(FromQString(line));
+        return lines;
+    }
+
+    QPlainTextEdit* widget_;
+    TMemo& memo_;
+    bool showingLines_ = false;
+};
+
+} // namespace
+
+ControlPeer::ControlPeer(TControl& control, QWidget* widget, FormPeer* form)
+    : control_(control)
+    , widget_(widget)
+    , form_(form)
+{
+    if (form_)
+        form_->Adopt(this);
+}
+
+ControlPeer::~ControlPeer()
+{
+    if (form_)
+        form_->Release(this);
+    delete widget_.data();
+}
+
+QWidget* ControlPeer::FocusEntry() const
+{
+    const auto chain = FocusChain();
+    return chain.empty() ? nullptr : chain.front();
+}
+
+void ControlPeer::ApplyAll()
+{
+    for (Change what : {Change::Font, Change::Color, Change::Cursor, Change::Caption,
+             Change::Picture, Change::Items, Change::ItemIndex, Change::Lines, Change::Style,
+             Change::Bounds, Change::Visible})
+        Update(what);
+}
+
+void ControlPeer::Update(Change what)
+{
+    switch (what) {
+    case Change::Bounds:
+        widget_->setGeometry(control_.Left(), control_.Top(), std::max(0, control_.Width()),
+            std::max(0, control_.Height()));
+        break;
+    case Change::Visible:
+        widget_->setVisible(control_.Visible());
+        break;
+    case Change::Font: {
+        widget_->setFont(ToQFont(control_.Font()));
+        QPalette palette = widget_->palette();
+        const QColor color = ToQColor(control_.Font().Color);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, color);
+        widget_->setPalette(palette);
+        break;
+    }
+    case Change::Cursor:
+        if (control_.Cursor() == TCursor::crHandPoint)
+            widget_->setCursor(Qt::PointingHandCursor);
+        else
+            widget_->unsetCursor();
+        break;
+    case Change::Style:
+        if (form_)
+            form_->ArrangeTabOrder();
+        break;
+    default:
+        break;
+    }
+    Apply(what);
+}
+
+FormPeer::FormPeer(TForm& form, QtBackend& backend)
+    : ControlPeer(form, new FormWidget(*this), nullptr)
+    , form_(form)
+    , backend_(backend)
+{
+    ApplyAll();
+    Update(Change::Caption);
+}
+
+FormPeer::~FormPeer()
+{
+    for (ControlPeer* child : children_)
+        child->form_ = nullptr;
+}
+
+TSize FormPeer::ModelClient() const
+{
+    readingModel_ = true;
+    const TSize client {form_.ClientWidth(), form_.ClientHeight()};
+    readingModel_ = false;
+    return client;
+}
+
+std::optional<TSize> FormPeer::ClientSize() const
+{
+    if (readingModel_ || !shown_ || !Widget())
+        return std::nullopt;
+    return TSize {Widget()->width(), Widget()->height()};
+}
+
+void FormPeer::Update(Change what)
+{
+    QWidget* widget = Widget();
+    switch (what) {
+    case Change::Bounds:
+        ApplyBounds();
+        break;
+    case Change::Visible:
+        ApplyVisibility();
+        break;
+    case Change::Caption:
+        widget->setWindowTitle(ToQString(form_.Caption()));
+        break;
+    case Change::Color:
+        widget->update();
+        break;
+    case Change::Font:
+    case Change::Cursor:
+        ControlPeer::Update(what);
+        break;
+    case Change::Style:
+        ApplyFlags();
+        ApplyResizability(
+            shown_ ? widget->size() : QSize(ModelClient().Width, ModelClient().Height));
+        if (widget->isVisible() && appliedState_ != form_.WindowState())
+            ShowInState();
+        break;
+    case Change::ModalResult:
+        if (loop_ && form_.ModalResult() != mrNone)
+            loop_->exit();
+        break;
+    default:
+        break;
+    }
+}
+
+void FormPeer::ApplyFlags()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (form_.BorderStyle() == TBorderStyle::bsNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        // Only the buttons asked for; none at all leaves a bare title bar.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        const unsigned icons = form_.BorderIcons();
+        if (icons & biSystemMenu) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (form_.BorderStyle() != TBorderStyle::bsDialog) {
+                if (icons & biMinimize)
+                    flags |= Qt::WindowMinimizeButtonHint;
+                if (icons & biMaximize)
+                    flags |= Qt::WindowMaximizeButtonHint;
+            }
+        }
+    }
+    QWidget* widget = Widget();
+    if (widget->windowFlags() == flags)
+        return;
+    const bool visible = widget->isVisible();
+    widget->setWindowFlags(flags);
+    if (visible)
+        widget->show();
+}
+
+void FormPeer::ApplyResizability(QSize client)
+{
+    // A maximized window must be free to take the screen's size.
+    QWidget* widget = Widget();
+    if (form_.BorderStyle() != TBorderStyle::bsSizeable
+        && form_.WindowState() != TWindowState::wsMaximized) {
+        widget->setFixedSize(client);
+    } else {
+        widget->setMinimumSize(0, 0);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void FormPeer::ApplyBounds()
+{
+    const TSize client = ModelClient();
+    const QSize size(std::max(0, client.Width), std::max(0, client.Height));
+    ApplyResizability(size);
+    Widget()->resize(size);
+    // A centred form is placed when first shown; after that, only a new Left or Top moves it, so
+    // that a change of size keeps it where the player dragged it.
+    const QPoint position(form_.Left(), form_.Top());
+    if ((form_.Position() != TPosition::poScreenCenter || shown_) && placedAt_ != position) {
+        Widget()->move(position);
+        placedAt_ = position;
+    }
+}
+
+void FormPeer::Centre()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const TSize frame = backend_.FrameSize(form_);
+    const QSize outer = Widget()->size() + QSize(frame.Width, frame.Height);
+    Widget()->move(screen.x() + (screen.width() - outer.width()) / 2,
+        screen.y() + (screen.height() - outer.height()) / 2);
+    placedAt_ = QPoint(form_.Left(), form_.Top());
+}
+
+void FormPeer::ShowInState()
+{
+    QWidget* widget = Widget();
+    switch (form_.WindowState()) {
+    case TWindowState::wsMaximized:
+        widget->showMaximized();
+        break;
+    case TWindowState::wsMinimized:
+        widget->showMinimized();
+        break;
+    case TWindowState::wsNormal:
+        if (widget->isMaximized() || widget->isMinimized())
+            widget->showNormal();
+        else
+            widget->show();
+        break;
+    }
+    appliedState_ = form_.WindowState();
+}
+
+void FormPeer::ApplyVisibility()
+{
+    QWidget* widget = Widget();
+    if (!form_.Visible()) {
+        widget->hide();
+        return;
+    }
+    if (widget->isVisible())
+        return;
+    // Modality only takes effect on a hidden window.
+    widget->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    QWidget* owner = form_.Modal() ? QApplication::activeWindow() : nullptr;
+    if (owner == widget)
+        owner = nullptr;
+    widget->winId();
+    widget->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    if (!shown_ && form_.Position() == TPosition::poScreenCenter)
+        Centre();
+    shown_ = true;
+    ShowInState();
+    widget->activateWindow();
+}
+
+void FormPeer::RunModal()
+{
+    if (form_.ModalResult() != mrNone)
+        return;
+    QEventLoop loop;
+    QEventLoop* outer = std::exchange(loop_, &loop);
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = outer;
+}
+
+void FormPeer::MeasureFrame()
+{
+    const QWidget* widget = Widget();
+    if (!widget->isVisible() || widget->isMinimized())
+        return;
+    const QSize frame = widget->frameGeometry().size() - widget->geometry().size();
+    if (frame.width() < 0 || frame.height() < 0)
+        return;
+    frame_ = TSize {frame.width(), frame.height()};
+    backend_.NoteFrame(*frame_);
+}
+
+void FormPeer::Adopt(ControlPeer* child)
+{
+    children_.push_back(child);
+}
+
+void FormPeer::Release(ControlPeer* child)
+{
+    std::erase(children_, child);
+}
+
+std::vector<ControlPeer*> FormPeer::OrderedChildren() const
+{
+    auto ordered = children_;
+    std::stable_sort(ordered.begin(), ordered.end(), [](ControlPeer* a, ControlPeer* b) {
+        const auto key = [](ControlPeer* p) {
+            const int order = p->Control().TabOrder();
+            return order < 0 ? INT_MAX : order;
+        };
+        return key(a) < key(b);
+    });
+    return ordered;
+}
+
+std::vector<QWidget*> FormPeer::FocusChain() const
+{
+    std::vector<QWidget*> chain;
+    for (ControlPeer* child : OrderedChildren()) {
+        const auto widgets = child->FocusChain();
+        chain.insert(chain.end(), widgets.begin(), widgets.end());
+    }
+    return chain;
+}
+
+void FormPeer::ArrangeTabOrder()
+{
+    const auto chain = FocusChain();
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void FormPeer::FocusFirst()
+{
+    for (ControlPeer* child : OrderedChildren()) {
+        QWidget* entry = child->FocusEntry();
+        if (entry && entry->isVisibleTo(Widget()) && entry->isEnabled()) {
+            entry->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    Widget()->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QPushButton* FormPeer::DialogButton(bool (TButton::*role)() const) const
+{
+    for (ControlPeer* child : children_) {
+        auto* button = dynamic_cast<TButton*>(&child->Control());
+        QWidget* widget = child->Widget();
+        if (button && (button->*role)() && widget->isVisibleTo(Widget()) && widget->isEnabled())
+            return static_cast<QPushButton*>(widget);
+    }
+    return nullptr;
+}
+
+TimerPeer::TimerPeer(TTimer& timer)
+    : timer_(timer)
+{
+    qtimer_.setSingleShot(true);
+    qtimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&qtimer_, &QTimer::timeout, &qtimer_, [this] { Fire(); });
+    Update(Change::Timer);
+}
+
+void TimerPeer::Update(Change)
+{
+    ++arms_;
+    if (!timer_.Enabled()) {
+        qtimer_.stop();
+        return;
+    }
+    period_ = TimerSchedule::Period(timer_.Interval());
+    due_ = TimerSchedule::Clock::now() + period_;
+    Arm();
+}
+
+void TimerPeer::Arm()
+{
+    using namespace std::chrono;
+    const auto wait = ceil<milliseconds>(due_ - TimerSchedule::Clock::now());
+    qtimer_.start(std::max(wait, milliseconds(0)));
+}
+
+void TimerPeer::Fire()
+{
+    const unsigned armed = arms_;
+    timer_.Tick();
+    // A handler that stopped or restarted the timer has set its own schedule.
+    if (arms_ != armed || !timer_.Enabled())
+        return;
+    due_ = TimerSchedule::Next(due_, period_, TimerSchedule::Clock::now());
+    Arm();
+}
+
+std::unique_ptr<Peer> MakeControlPeer(TControl& control, QtBackend& backend)
+{
+    if (auto* form = dynamic_cast<TForm*>(&control))
+        return std::make_unique<FormPeer>(*form, backend);
+    FormPeer* form
+        = control.Parent() ? dynamic_cast<FormPeer*>(control.Parent()->GetPeer()) : nullptr;
+    if (!form)
+        throw std::logic_error("a control needs a form shown by the Qt backend");
+    if (auto* label = dynamic_cast<TLabel*>(&control))
+        return std::make_unique<LabelPeer>(*label, *form);
+    if (auto* image = dynamic_cast<TImage*>(&control))
+        return std::make_unique<ImagePeer>(*image, *form);
+    if (auto* button = dynamic_cast<TButton*>(&control))
+        return std::make_unique<ButtonPeer>(*button, *form);
+    if (auto* group = dynamic_cast<TRadioGroup*>(&control))
+        return std::make_unique<RadioGroupPeer>(*group, *form);
+    if (auto* memo = dynamic_cast<TMemo*>(&control))
+        return std::make_unique<MemoPeer>(*memo, *form);
+    throw std::logic_error("no Qt widget for this kind of control");
+}

@@ -1,0 +1,114 @@
+// The widgets behind the controls. Each peer owns its widget, reads the control's properties
+// back when told one changed, and turns the player's input into the control's events.
+#pragma once
+
+#include "platform/Forms.h"
+#include "platform/TimerSchedule.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QEventLoop;
+class QPushButton;
+class QtBackend;
+class FormPeer;
+
+class ControlPeer : public Peer
+{
+public:
+    // `form` is the peer of the control's form, nullptr for a form.
+    ControlPeer(TControl& control, QWidget* widget, FormPeer* form);
+    ~ControlPeer() override;
+
+    void Update(Change what) override;
+
+    QWidget* Widget() const { return widget_; }
+    TControl& Control() const { return control_; }
+    // The widgets the Tab key visits in this control, in order.
+    virtual std::vector<QWidget*> FocusChain() const { return {}; }
+    // The widget that takes the focus when Tab enters the control.
+    virtual QWidget* FocusEntry() const;
+
+protected:
+    // What a change means for this kind of control beyond geometry, visibility, font and cursor.
+    virtual void Apply(Change) { }
+    // Call at the end of a derived constructor: applies every property once.
+    void ApplyAll();
+    FormPeer* Form() const { return form_; }
+
+private:
+    friend class FormPeer;
+    TControl& control_;
+    QPointer<QWidget> widget_;
+    FormPeer* form_;
+};
+
+class FormPeer : public ControlPeer
+{
+public:
+    FormPeer(TForm& form, QtBackend& backend);
+    ~FormPeer() override;
+
+    void Update(Change what) override;
+    std::optional<TSize> ClientSize() const override;
+
+    TForm& Form() const { return form_; }
+    // Runs events until the form has a modal result.
+    void RunModal();
+    std::optional<TSize> MeasuredFrame() const { return frame_; }
+    void MeasureFrame();
+
+    void Adopt(ControlPeer* child);
+    void Release(ControlPeer* child);
+    // Puts the controls' widgets in Tab order: TabOrder first, then creation order.
+    void ArrangeTabOrder();
+    // The controls' widgets in Tab order, empty if none takes the focus.
+    std::vector<QWidget*> FocusChain() const override;
+    void FocusFirst();
+    // The visible button that Enter (default) or Escape (cancel) presses, or nullptr.
+    QPushButton* DialogButton(bool (TButton::*role)() const) const;
+
+private:
+    TSize ModelClient() const;
+    std::vector<ControlPeer*> OrderedChildren() const;
+    void ApplyFlags();
+    void ApplyResizability(QSize client);
+    void ApplyBounds();
+    void ApplyVisibility();
+    void ShowInState();
+    void Centre();
+
+    TForm& form_;
+    QtBackend& backend_;
+    std::vector<ControlPeer*> children_;
+    QEventLoop* loop_ = nullptr;
+    bool shown_ = false;
+    mutable bool readingModel_ = false;
+    std::optional<QPoint> placedAt_;
+    std::optional<TWindowState> appliedState_;
+    std::optional<TSize> frame_;
+};
+
+// Ticks on the 1/64 s grid: a single-shot timer re-armed after each tick to the next step that
+// is still ahead, so a late tick is dropped rather than followed by a burst.
+class TimerPeer : public Peer
+{
+public:
+    explicit TimerPeer(TTimer& timer);
+    void Update(Change what) override;
+
+private:
+    void Fire();
+    void Arm();
+
+    TTimer& timer_;
+    QTimer qtimer_;
+    std::chrono::nanoseconds period_ {};
+    TimerSchedule::Clock::time_point due_ {};
+    unsigned arms_ = 0;
+};
+
+std::unique_ptr<Peer> MakeControlPeer(TControl& control, QtBackend& backend);
