@@ -1,0 +1,152 @@
+#include "EmbeddedContent.h"
+#include "platform/Jpeg.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+constexpr int PictureCount = 21;
+
+// What a JPEG file's markers say about it, read from its bytes.
+struct JpegLayout {
+    bool jfif = false; // an APP0 segment named "JFIF"
+    int version = 0; // major and minor in one: 0x0102 for 1.02
+    int densityUnit = -1;
+    int xDensity = 0;
+    int yDensity = 0;
+    std::vector<int> frames; // the start-of-frame markers, 0xC0 for baseline
+    int precision = 0;
+    int components = 0;
+    int scans = 0;
+    bool ended = false; // the end-of-image marker closes the file
+};
+
+int BigEndian16(std::span<const std::uint8_t> bytes)
+{
+    return bytes[0] << 8 | bytes[1];
+}
+
+bool IsStartOfFrame(int marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+JpegLayout ReadLayout(std::span<const std::uint8_t> file)
+{
+    JpegLayout layout;
+    if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xD8)
+        return layout;
+    std::size_t at = 2;
+    while (at + 2 <= file.size() && file[at] == 0xFF) {
+        const int marker = file[at + 1];
+        if (marker == 0xD9) {
+            layout.ended = at + 2 == file.size();
+            break;
+        }
+        if (at + 4 > file.size())
+            break;
+        const auto length = static_cast<std::size_t>(BigEndian16(file.subspan(at + 2)));
+        if (length < 2 || at + 2 + length > file.size())
+            break;
+        const std::span<const std::uint8_t> segment = file.subspan(at + 4, length - 2);
+        if (marker == 0xE0 && segment.size() >= 12
+            && std::ranges::equal(segment.first(5), std::string_view("JFIF\0", 5))) {
+            layout.jfif = true;
+            layout.version = BigEndian16(segment.subspan(5));
+            layout.densityUnit = segment[7];
+            layout.xDensity = BigEndian16(segment.subspan(8));
+            layout.yDensity = BigEndian16(segment.subspan(10));
+        } else if (IsStartOfFrame(marker) && segment.size() >= 6) {
+            layout.frames.push_back(marker);
+            layout.precision = segment[0];
+            layout.components = segment[5];
+        }
+        at += 2 + length;
+        if (marker == 0xDA) {
+            ++layout.scans;
+            // The coded data runs to the next marker: an FF that is neither a stuffed FF 00 nor
+            // a restart marker FF D0..D7.
+            while (at + 1 < file.size()
+                && !(file[at] == 0xFF && file[at + 1] != 0x00
+                    && (file[at + 1] < 0xD0 || file[at + 1] > 0xD7)))
+                ++at;
+        }
+    }
+    return layout;
+}
+
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes)
+{
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16
+        | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+std::string PictureName(int number)
+{
+    return "BROZET" + IntToStr(number);
+}
+
+class Pictures : public EmbeddedContent
+{
+};
+
+TEST_F(Pictures, eachBasketPictureHasItsSizeAndIsABaselineJfifOfOneScan)
+{
+    const std::pair<int, int> sizes[PictureCount]
+        = {{200, 233}, {200, 193}, {200, 181}, {200, 172}, {200, 160}, {200, 121}, {200, 222},
+            {200, 201}, {200, 189}, {200, 161}, {200, 209}, {200, 200}, {200, 171}, {200, 129},
+            {200, 121}, {170, 217}, {200, 173}, {200, 143}, {170, 172}, {200, 143}, {200, 183}};
+    for (int n = 0; n < PictureCount; ++n) {
+        const std::string name = PictureName(n);
+        SCOPED_TRACE(name);
+        TJPEGImage picture;
+        picture.LoadFromStream(TResourceStream(name, RT_RCDATA));
+        EXPECT_EQ(std::pair(picture.Width(), picture.Height()), sizes[n]);
+
+        const JpegLayout layout = ReadLayout(Bytes(name));
+        EXPECT_TRUE(layout.jfif);
+        EXPECT_EQ(layout.version, 0x0102);
+        EXPECT_EQ(layout.densityUnit, 0) << "no unit: the density gives only the pixels' shape";
+        EXPECT_EQ(layout.xDensity, 100);
+        EXPECT_EQ(layout.yDensity, 100);
+        EXPECT_EQ(layout.frames, std::vector<int> {0xC0}) << "one frame, baseline";
+        EXPECT_EQ(layout.precision, 8);
+        EXPECT_EQ(layout.components, 3);
+        EXPECT_EQ(layout.scans, 1);
+        EXPECT_TRUE(layout.ended);
+    }
+}
+
+TEST_F(Pictures, aPictureDecodesWithTheBackgroundColourInItsCorner)
+{
+    TJPEGImage picture;
+    picture.LoadFromStream(TResourceStream(PictureName(2), RT_RCDATA));
+    const std::vector<std::uint8_t>& pixels = picture.Pixels();
+    ASSERT_EQ(pixels.size(), std::size_t(picture.Width()) * picture.Height() * 3);
+    // The basket stands on the window's golden yellow, RGB(239, 209, 87), give or take what
+    // the compression changes.
+    constexpr int Tolerance = 6;
+    EXPECT_NEAR(pixels[0], 239, Tolerance);
+    EXPECT_NEAR(pixels[1], 209, Tolerance);
+    EXPECT_NEAR(pixels[2], 87, Tolerance);
+}
+
+TEST_F(Pictures, theIconIsA48By43RgbPng)
+{
+    const std::span<const std::uint8_t> icon = Bytes("MAINICON");
+    ASSERT_GE(icon.size(), 33u);
+    const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::ranges::equal(icon.first(8), signature));
+    // The first chunk is the header: length 13, "IHDR", width, height, bit depth, colour type.
+    EXPECT_EQ(BigEndian32(icon.subspan(8)), 13u);
+    EXPECT_TRUE(std::ranges::equal(icon.subspan(12, 4), std::string_view("IHDR")));
+    EXPECT_EQ(BigEndian32(icon.subspan(16)), 48u);
+    EXPECT_EQ(BigEndian32(icon.subspan(20)), 43u);
+    EXPECT_EQ(icon[24], 8) << "bits per sample";
+    EXPECT_EQ(icon[25], 2) << "colour type 2: RGB without alpha, 24 bits a pixel";
+}
+
+} // namespace
