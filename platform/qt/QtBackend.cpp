@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <canberra.h>
+#include <dlfcn.h>
 #include <stdexcept>
 
 namespace
@@ -35,6 +36,22 @@ QString MessageText(const std::string& text)
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     message.replace(u'\r', u'\n');
     return message;
+}
+
+// ALSA reports a missing sound card on standard error; the player is not to see that. libcanberra
+// loads ALSA on its own when it needs it, so the library is only looked for, not linked.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
+
+void SilenceAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaError);
+    // Kept loaded: the handler must stay in place for libcanberra's use of the same library.
 }
 
 } // namespace
@@ -208,6 +225,7 @@ void QtBackend::MessageBeep(unsigned type)
     if (soundFailed_)
         return;
     if (!sound_) {
+        SilenceAlsa();
         ca_context* context = nullptr;
         if (ca_context_create(&context) != CA_SUCCESS) {
             soundFailed_ = true;

@@ -560,6 +560,14 @@ TEST_F(QtBackendTest, closingTheMainFormEndsTheMainLoop)
     Application.DestroyForms();
 }
 
+TEST_F(QtBackendTest, beepsSayNothingWithoutASoundDevice)
+{
+    testing::internal::CaptureStderr();
+    for (unsigned type : {MB_ICONASTERISK, MB_ICONHAND, 0u})
+        MessageBeep(type);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(QtBackendTest, timerStopsTickingWhenDisabled)
 {
     TTimer timer(&form);
