@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench package clean
+.PHONY: all setup configure build run test bench package clean test-sanitize fuzz
 
 all: build
 
@@ -25,6 +25,31 @@ test: build
 
 bench: build
 	cmake --build $(BUILD) --target bench
+
+# The tests that need no desktop again, built with AddressSanitizer (its leak checker included)
+# and UndefinedBehaviorSanitizer; any report fails the run.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1
+test-sanitize: setup
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBROZETS_SANITIZE=address,undefined $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) --target headless_tests -j $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) -L 'platform|game|content|soak' \
+		--output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus in tests/fuzz/corpus; the inputs it
+# adds stay in the fuzz build's own corpus, and a crash is left there as crash-<hash>.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS = stringlist jpeg
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBROZETS_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	set -e; for f in $(FUZZERS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
+		$(FUZZ_BUILD)/tests/fuzz/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f; \
+	done
 
 # The Debian package, left in the build directory.
 package: build

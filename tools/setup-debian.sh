@@ -12,6 +12,8 @@ packages=(
     sound-theme-freedesktop fonts-comic-neue fonts-liberation2
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xauth x11-apps imagemagick xdotool
+    # the fuzz targets (libFuzzer comes with clang's runtime libraries)
+    clang libclang-rt-14-dev
     # the Debian package and the checks of the menu entry and the software-centre description
     dpkg-dev desktop-file-utils appstream
 )
