@@ -77,6 +77,10 @@ void QtBackend::Install()
         previous_ = nullptr;
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("brozets"));
+    QApplication::setApplicationVersion(QStringLiteral(BROZETS_VERSION));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BROZETS_APP_ID));
     UseBackend(this);
 }
 
