@@ -11,7 +11,7 @@ packages=(
     # what a player meets: sounds and the fonts that stand in for the designs' own
     sound-theme-freedesktop fonts-comic-neue fonts-liberation2
     # tests and benchmarks
-    libgtest-dev libbenchmark-dev xvfb xauth x11-apps imagemagick xdotool
+    libgtest-dev libbenchmark-dev xvfb xauth x11-apps imagemagick xdotool libx11-dev
     # the fuzz targets (libFuzzer comes with clang's runtime libraries)
     clang libclang-rt-14-dev
     # the Debian package and the checks of the menu entry and the software-centre description
