@@ -1,0 +1,14 @@
+// The program as main.cpp makes it, ended as soon as its start window has been shown: the
+// start-up benchmark times it.
+#include "ShownProbe.h"
+#include "content/EmbeddedResources.h"
+#include "platform/qt/QtBackend.h"
+#include "windows/Program.h"
+
+int main(int argc, char** argv)
+{
+    QtBackend backend(argc, argv);
+    ShownProbe probe([] { Application.Terminate(); });
+    InstallResources(EmbeddedResources());
+    return RunProgram();
+}
