@@ -221,6 +221,10 @@ void QtBackend::ShowMessage(const std::string& text)
     box.move(screen.x() + (screen.width() - box.width() - frame.Width) / 2,
         screen.y() + (screen.height() - box.height() - frame.Height) / 2);
     box.exec();
+    // Give the keyboard back to the window beneath, which a desktop without a window manager
+    // leaves to nobody.
+    if (owner)
+        owner->activateWindow();
 }
 
 void QtBackend::MessageBeep(unsigned type)

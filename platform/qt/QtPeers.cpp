@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -29,7 +31,8 @@ public:
     explicit FormWidget(FormPeer& peer)
         : peer_(peer)
     {
-        setFocusPolicy(Qt::StrongFocus);
+        // It takes the keys when none of its controls can, but is no stop of the Tab chain.
+        setFocusPolicy(Qt::ClickFocus);
     }
 
 protected:
@@ -93,6 +96,8 @@ private:
     FormPeer& peer_;
 };
 
+// The lines are laid out once per caption and font, not at each paint: the falling word repaints
+// 64 times a second, and shaping its letters again each time was most of what a tick cost.
 class LabelWidget final : public QWidget
 {
 public:
@@ -102,21 +107,23 @@ public:
     {
     }
 
+    void TextChanged()
+    {
+        lines_.clear();
+        laidOut_ = false;
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!laidOut_)
+            LayOut();
         QPainter painter(this);
         if (!label_.Transparent())
             painter.fillRect(rect(), ToQColor(label_.Color()));
-        const QFont font = ToQFont(label_.Font());
-        const QFontMetrics metrics(font);
-        painter.setFont(font);
         painter.setPen(ToQColor(label_.Font().Color));
-        int y = metrics.ascent();
-        for (const std::string& line : label_.Lines()) {
-            painter.drawText(0, y, ToQString(line));
-            y += metrics.height();
-        }
+        for (const auto& line : lines_)
+            line->draw(&painter, QPointF(0, 0));
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -134,8 +141,30 @@ protected:
     }
 
 private:
+    // Each line on its own baseline, a line height below the one before, as drawText places it.
+    void LayOut()
+    {
+        const QFont font = ToQFont(label_.Font());
+        const QFontMetrics metrics(font);
+        int baseline = metrics.ascent();
+        for (const std::string& text : label_.Lines()) {
+            auto layout = std::make_unique<QTextLayout>(ToQString(text), font, this);
+            layout->setCacheEnabled(true); // else the shaped glyphs go after each draw
+            layout->beginLayout();
+            QTextLine line = layout->createLine();
+            layout->endLayout();
+            if (line.isValid())
+                line.setPosition(QPointF(0, baseline - line.ascent()));
+            lines_.push_back(std::move(layout));
+            baseline += metrics.height();
+        }
+        laidOut_ = true;
+    }
+
     TLabel& label_;
     bool pressed_ = false;
+    std::vector<std::unique_ptr<QTextLayout>> lines_;
+    bool laidOut_ = false;
 };
 
 class LabelPeer final : public ControlPeer
@@ -148,7 +177,12 @@ public:
     }
 
 protected:
-    void Apply(Change) override { Widget()->update(); }
+    void Apply(Change what) override
+    {
+        if (what == Change::Caption || what == Change::Font)
+            static_cast<LabelWidget*>(Widget())->TextChanged();
+        Widget()->update();
+    }
 };
 
 class ImageWidget final : public QWidget
@@ -647,7 +681,15 @@ void FormPeer::ApplyVisibility()
 {
     QWidget* widget = Widget();
     if (!form_.Visible()) {
+        const bool wasModal = widget->isVisible() && widget->isModal();
         widget->hide();
+        // The window beneath gets the keyboard back, also where no window manager hands it over.
+        if (wasModal) {
+            if (const TForm* beneath = Screen.ActiveForm(); beneath && beneath != &form_) {
+                if (QWidget* next = QtBackend::WidgetOf(*beneath); next && next->isVisible())
+                    next->activateWindow();
+            }
+        }
         return;
     }
     if (widget->isVisible())

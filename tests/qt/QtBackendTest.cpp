@@ -245,7 +245,8 @@ TEST_F(QtBackendTest, keyPressesReachOnKeyDownAsVirtualKeyCodes)
     received.clear();
     QTest::keyClick(Widget(form), Qt::Key_VolumeUp);
     EXPECT_TRUE(received.empty()) << "a key with no code here is not passed on";
-    EXPECT_EQ(Widget(form)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_FALSE(Widget(form)->focusPolicy() & Qt::TabFocus)
+        << "the form is no stop of the Tab chain";
 }
 
 TEST_F(QtBackendTest, autoSizedLabelMeasuresItsLinesInTheRealFont)
@@ -482,7 +483,7 @@ TEST_F(QtBackendTest, tabOrderFollowsTabOrderThenCreation)
     };
     EXPECT_EQ(next(Widget(*first)), Widget(*memo));
     EXPECT_EQ(next(Widget(*memo)), Widget(*late));
-    EXPECT_EQ(next(Widget(*late)), Widget(form)) << "and round to the form";
+    EXPECT_EQ(next(Widget(*late)), Widget(*first)) << "and round, past the form itself";
 }
 
 TEST_F(QtBackendTest, formTitleFlagsAndResizing)
