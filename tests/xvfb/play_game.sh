@@ -198,12 +198,11 @@ focused_is()
     [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
-# give_keyboard ID: gives the keyboard back to a window once the one above it has closed, as a
-# window manager does; without one, X hands the focus to the root window.
+# give_keyboard ID: the window gets the keyboard back once the one above it has closed; the
+# program hands it over itself, as there is no window manager here to do it.
 give_keyboard()
 {
-    focused_is "$1" || xdotool windowfocus --sync "$1" 2>/dev/null
-    poll 10 focused_is "$1" || fail "window $1 does not take the keyboard"
+    poll 10 focused_is "$1" || fail "window $1 does not get the keyboard back"
 }
 
 # The message box: a window titled "Brozets" other than the game window.
