@@ -24,23 +24,32 @@ void leave(j_common_ptr info)
 
 void stayQuiet(j_common_ptr, int) { }
 
-// The steps between setjmp and a longjmp hold no C++ object with a destructor, so the jump
-// skips nothing; callers turn a non-zero code into an exception once the library is released.
+// Sets the library up to read `data`, its errors jumping back to the caller's setjmp, and reads
+// the header. The steps between setjmp and a longjmp hold no C++ object with a destructor, so the
+// jump skips nothing.
+void start(
+    jpeg_decompress_struct& info, ErrorManager& errors, const std::vector<std::uint8_t>& data)
+{
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = leave;
+    errors.base.emit_message = stayQuiet;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+}
+
+// The library's message number on failure, which the caller turns into an exception once the
+// library is released.
 int readHeader(const std::vector<std::uint8_t>& data, int& width, int& height)
 {
     jpeg_decompress_struct info {};
     ErrorManager errors {};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leave;
-    errors.base.emit_message = stayQuiet;
     if (setjmp(errors.escape)) {
         const int code = errors.base.msg_code;
         jpeg_destroy_decompress(&info);
         return code == 0 ? -1 : code;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
+    start(info, errors, data);
     width = static_cast<int>(info.image_width);
     height = static_cast<int>(info.image_height);
     jpeg_destroy_decompress(&info);
@@ -52,16 +61,11 @@ void decode(
 {
     jpeg_decompress_struct info {};
     ErrorManager errors {};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leave;
-    errors.base.emit_message = stayQuiet;
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
         return;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
+    start(info, errors, data);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     const auto rowBytes = static_cast<std::size_t>(width) * 3;
