@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <sys/resource.h>
 
 namespace
 {
@@ -27,6 +28,15 @@ double CpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The part of the processor time spent in the kernel on the process's behalf.
+double SystemSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec)
+        + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
+}
+
 double WallSeconds()
 {
     timespec t {};
@@ -36,9 +46,11 @@ double WallSeconds()
 
 struct Totals {
     double cpu = 0;
+    double system = 0;
     double wall = 0;
     long ticks = 0;
     double Percent() const { return wall > 0 ? 100.0 * cpu / wall : 0; }
+    double SystemPercent() const { return wall > 0 ? 100.0 * system / wall : 0; }
 };
 
 struct Run {
@@ -48,6 +60,7 @@ struct Run {
     Totals stopped;
     int done = 0;
     double cpuAtStart = 0;
+    double systemAtStart = 0;
     double wallAtStart = 0;
     long ticksAtStart = 0;
 
@@ -58,6 +71,7 @@ struct Run {
             Form1->Label6->SetTop(0);
         Form1->Timer1->SetEnabled(fall);
         cpuAtStart = CpuSeconds();
+        systemAtStart = SystemSeconds();
         wallAtStart = WallSeconds();
         ticksAtStart = ticks;
         QTimer::singleShot(phase, [this] { EndPhase(); });
@@ -67,6 +81,7 @@ struct Run {
     {
         Totals& totals = done % 2 == 0 ? falling : stopped;
         totals.cpu += CpuSeconds() - cpuAtStart;
+        totals.system += SystemSeconds() - systemAtStart;
         totals.wall += WallSeconds() - wallAtStart;
         totals.ticks += ticks - ticksAtStart;
         if (++done < Phases)
@@ -105,10 +120,12 @@ int main(int argc, char** argv)
     }
     const double falling = run.falling.Percent();
     const double stopped = run.stopped.Percent();
-    std::printf("fall_cpu_bench (%s): word falling %.2f%% of a core (%.1f ticks/s over %.1f s), "
+    std::printf("fall_cpu_bench (%s): word falling %.2f%% of a core (%.2f%% in the kernel; %.1f "
+                "ticks/s over %.1f s), "
                 "timer stopped %.2f%%: %.1fx the stopped window; goal under %.0f%%: %s\n",
-        platform.c_str(), falling, static_cast<double>(run.falling.ticks) / run.falling.wall,
-        run.falling.wall, stopped, stopped > 0 ? falling / stopped : 0.0, GoalPercent,
+        platform.c_str(), falling, run.falling.SystemPercent(),
+        static_cast<double>(run.falling.ticks) / run.falling.wall, run.falling.wall, stopped,
+        stopped > 0 ? falling / stopped : 0.0, GoalPercent,
         falling < GoalPercent ? "met" : "missed");
     return 0;
 }

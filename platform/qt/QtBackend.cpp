@@ -54,6 +54,17 @@ void SilenceAlsa()
     // Kept loaded: the handler must stay in place for libcanberra's use of the same library.
 }
 
+// On X, Qt hands each repaint to the server through shared memory, and waits for the server to
+// have read it before painting over the same place again: with the falling word, a round trip at
+// every tick, which cost more than the painting. Small repaints go as cheaply through the socket.
+// A player's own setting of QT_XCB_NO_MITSHM wins.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 } // namespace
 
 QtBackend::QtBackend()
@@ -62,7 +73,7 @@ QtBackend::QtBackend()
 }
 
 QtBackend::QtBackend(int& argc, char** argv)
-    : application_(std::make_unique<QApplication>(argc, argv))
+    : application_(MakeApplication(argc, argv))
 {
     Install();
 }
