@@ -4,16 +4,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return AnsiLowerCase(a) == AnsiLowerCase(b);
-}
-
-} // namespace
-
 TComponent::TComponent(TComponent* owner)
     : owner_(owner)
 {
@@ -39,7 +29,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const
     if (name.empty())
         return nullptr;
     for (TComponent* c : components_) {
-        if (sameName(c->Name(), name))
+        if (SameText(c->Name(), name))
             return c;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "Resources.h"
 
 #include "Exceptions.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -8,14 +9,6 @@ namespace
 {
 
 std::span<const Resource> installed;
-
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 0x20 : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) {
-        return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
-    });
-}
 
 } // namespace
 
@@ -32,7 +25,7 @@ std::span<const Resource> InstalledResources()
 const Resource* FindResource(std::string_view name, int type)
 {
     for (const Resource& r : installed) {
-        if (r.type == type && equalIgnoringCase(r.name, name))
+        if (r.type == type && SameText(r.name, name))
             return &r;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -78,19 +79,34 @@ std::string IntToStr(int value)
     return std::to_string(value);
 }
 
+namespace
+{
+
+char lowerCase(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+        return static_cast<char>(b + 0x20);
+    if (b == 0x8A || b == 0x8C || b == 0x8E) // Š Œ Ž
+        return static_cast<char>(b + 0x10);
+    if (b == 0x9F) // Ÿ
+        return static_cast<char>(0xFF);
+    return c;
+}
+
+} // namespace
+
 std::string AnsiLowerCase(std::string_view text)
 {
     std::string result(text);
-    for (char& c : result) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
-            c = static_cast<char>(b + 0x20);
-        else if (b == 0x8A || b == 0x8C || b == 0x8E) // Š Œ Ž
-            c = static_cast<char>(b + 0x10);
-        else if (b == 0x9F) // Ÿ
-            c = static_cast<char>(0xFF);
-    }
+    for (char& c : result)
+        c = lowerCase(c);
     return result;
+}
+
+bool SameText(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return lowerCase(x) == lowerCase(y); });
 }
 
 char32_t Windows1252ToUnicode(unsigned char byte)

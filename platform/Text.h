@@ -14,6 +14,10 @@ std::string IntToStr(int value);
 // Lower-cases the Windows-1252 capitals: A-Z, À-Þ except the multiplication sign, Š Œ Ž Ÿ.
 std::string AnsiLowerCase(std::string_view text);
 
+// Equal but for case, as AnsiLowerCase has it; what names of controls and resources are compared
+// by.
+bool SameText(std::string_view a, std::string_view b);
+
 // The Unicode code point of a Windows-1252 byte. The five bytes that code page leaves undefined
 // map to the C1 control of the same value, as Windows itself does.
 char32_t Windows1252ToUnicode(unsigned char byte);

@@ -30,6 +30,16 @@ TEST(Text, ansiLowerCaseLeavesOtherBytesAlone)
     EXPECT_EQ(AnsiLowerCase("F\xE9minin"), "f\xE9minin");
 }
 
+TEST(Text, sameTextIgnoresCaseOnly)
+{
+    EXPECT_TRUE(SameText("Label6", "label6"));
+    EXPECT_TRUE(SameText("IMAGE3", "image3"));
+    EXPECT_TRUE(SameText("F\xC9MININ", "f\xE9minin"));
+    EXPECT_FALSE(SameText("label6", "label60"));
+    EXPECT_FALSE(SameText("label6", "label7"));
+    EXPECT_FALSE(SameText("\xE9", "e")) << "an accent is no case";
+}
+
 TEST(Text, windows1252RoundTripsThroughUtf8)
 {
     EXPECT_EQ(Windows1252ToUtf8("R\xE8gles n\xB0 \x80\x9C\x9D"),
