@@ -78,8 +78,8 @@ void NextQuestion(GameState& game, TForm& window)
     if (game.AnswerIndex != 0 && game.WordList.Count() == 0)
         ShowMessage("La liste de mots " + game.HeldList + " est vide.");
     if (game.AnswerIndex == 0 || game.WordList.Count() == 0) {
-        // No word can be asked: the game ends here, back to the start window.
-        GameTimer(window).SetEnabled(false);
+        // No word can be asked: the game ends here, back to the start window. The timer is
+        // already stopped, by the last outcome or since the window was shown.
         window.SetModalResult(mrCancel);
         return;
     }
