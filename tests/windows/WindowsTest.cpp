@@ -3,6 +3,7 @@
 #include "content/Modes.h"
 #include "game/WindowControls.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtConvert.h"
 #include "windows/Palette.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -159,7 +160,7 @@ TEST_F(Windows, eachDrillShowsItsBasketsAndTheArrowKeysSteer)
                 const bool basketShown = WidgetOf(Basket(*Form1, slot))->isVisible();
                 const bool captionShown = WidgetOf(caption)->isVisible();
                 if (basketShown && captionShown)
-                    shown.push_back(QString::fromStdString(Windows1252ToUtf8(caption.Caption())));
+                    shown.push_back(ToQString(caption.Caption()));
                 else if (!basketShown && !captionShown)
                     ++hidden;
             }
