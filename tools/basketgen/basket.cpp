@@ -11,26 +11,46 @@
 #include <numbers>
 #include <vector>
 
-namespace basketgen {
-namespace {
+namespace basketgen
+{
+namespace
+{
 
 constexpr double kPi = std::numbers::pi;
 
 struct Pt {
     double x = 0, y = 0;
 };
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(Pt a, double k) { return {a.x * k, a.y * k}; }
-double length(Pt a) { return std::hypot(a.x, a.y); }
+Pt operator+(Pt a, Pt b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+Pt operator-(Pt a, Pt b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+Pt operator*(Pt a, double k)
+{
+    return {a.x * k, a.y * k};
+}
+double length(Pt a)
+{
+    return std::hypot(a.x, a.y);
+}
 Pt unit(Pt a)
 {
     const double l = length(a);
-    return l > 1e-9 ? a * (1 / l) : Pt{1, 0};
+    return l > 1e-9 ? a * (1 / l) : Pt {1, 0};
 }
-Pt perpendicular(Pt a) { return {-a.y, a.x}; }
+Pt perpendicular(Pt a)
+{
+    return {-a.y, a.x};
+}
 
-double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
+double clamp01(double x)
+{
+    return std::clamp(x, 0.0, 1.0);
+}
 
 // Lighter (k > 1, toward white) or darker (k < 1) version of a colour.
 Rgb shade(Rgb c, double k)
@@ -52,7 +72,8 @@ void stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1)
 }
 
 // Fills the current path with a gradient from a to b through the given stops.
-void fillLinear(cairo_t* cr, Pt a, Pt b, std::initializer_list<std::pair<double, Rgb>> stops, double alpha = 1)
+void fillLinear(
+    cairo_t* cr, Pt a, Pt b, std::initializer_list<std::pair<double, Rgb>> stops, double alpha = 1)
 {
     cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
     for (const auto& [offset, colour] : stops)
@@ -65,8 +86,8 @@ void fillLinear(cairo_t* cr, Pt a, Pt b, std::initializer_list<std::pair<double,
 // Small deterministic variation in -1..1 so that strands are not all alike.
 double jitter(int a, int b, int c = 0)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093u ^ static_cast<std::uint32_t>(b) * 19349663u ^
-                      static_cast<std::uint32_t>(c) * 83492791u;
+    std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093u
+        ^ static_cast<std::uint32_t>(b) * 19349663u ^ static_cast<std::uint32_t>(c) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
@@ -84,7 +105,8 @@ double lightFromNormal(double nx, double nz)
 
 // Unit cross-section of the wall, walked by arc length: t = 0 left side,
 // 0.25 front middle, 0.5 right side, 0.75 back middle.
-class Section {
+class Section
+{
 public:
     struct Sample {
         double x, z, nx, nz;
@@ -121,7 +143,8 @@ public:
         const double f = span > 0 ? (t - length_[k - 1]) / span : 0;
         const Sample& a = samples_[k - 1];
         const Sample& b = samples_[k];
-        return {a.x + (b.x - a.x) * f, a.z + (b.z - a.z) * f, a.nx + (b.nx - a.nx) * f, a.nz + (b.nz - a.nz) * f};
+        return {a.x + (b.x - a.x) * f, a.z + (b.z - a.z) * f, a.nx + (b.nx - a.nx) * f,
+            a.nz + (b.nz - a.nz) * f};
     }
 
 private:
@@ -147,8 +170,9 @@ struct Wall {
         const double p0 = w[std::max(i - 1, 0)], p1 = w[i], p2 = w[i + 1];
         const double p3 = w[std::min<std::size_t>(i + 2, w.size() - 1)];
         // Catmull-Rom through the samples.
-        return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +
-                      (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
+        return 0.5
+            * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t
+                + (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
     }
     double ratio(double v) const { return ratio0 + ratioGrowth * v; }
     double centreY(double v) const { return topY + v * (baseY - topY); }
@@ -170,18 +194,18 @@ struct Face {
 Face frontOf(const Wall& wall)
 {
     return {[&wall](double u, double v) { return wall.at(u * 0.5, v); },
-            [&wall](double u, double v) {
-                const Section::Sample s = wall.section->at(u * 0.5);
-                const double base = lightFromNormal(s.nx, s.nz);
-                // darker toward the base and right under the rim
-                return base * (1 - 0.16 * std::pow(clamp01(v), 3)) * (0.9 + 0.1 * std::min(1.0, v * 8));
-            }};
+        [&wall](double u, double v) {
+            const Section::Sample s = wall.section->at(u * 0.5);
+            const double base = lightFromNormal(s.nx, s.nz);
+            // darker toward the base and right under the rim
+            return base * (1 - 0.16 * std::pow(clamp01(v), 3)) * (0.9 + 0.1 * std::min(1.0, v * 8));
+        }};
 }
 
 Face insideBackOf(const Wall& wall)
 {
     return {[&wall](double u, double v) { return wall.at(0.5 + u * 0.5, v); },
-            [](double u, double v) { return (0.62 - 0.18 * u) * (1 - 0.35 * clamp01(v * 2)); }};
+        [](double u, double v) { return (0.62 - 0.18 * u) * (1 - 0.35 * clamp01(v * 2)); }};
 }
 
 void tracePolyline(cairo_t* cr, const std::vector<Pt>& pts)
@@ -201,7 +225,8 @@ std::vector<Pt> sampleU(const Face& f, double u0, double u1, double v, int n)
 
 // Outline of the patch u0..u1, v0..v1 whose top edge is shifted by +shear and
 // bottom edge by -shear in u; rounded ends when round is set.
-void stripPath(cairo_t* cr, const Face& f, double u0, double u1, double v0, double v1, double shear, bool round)
+void stripPath(cairo_t* cr, const Face& f, double u0, double u1, double v0, double v1, double shear,
+    bool round)
 {
     const int n = std::max(2, static_cast<int>((u1 - u0) * 60) + 2);
     std::vector<Pt> top = sampleU(f, u0 + shear, u1 + shear, v0, n);
@@ -242,7 +267,7 @@ void stakePath(cairo_t* cr, const Face& f, double u, double halfWidth, double v0
 void fillCane(cairo_t* cr, const Face& f, double u, double v0, double v1, Rgb c, double outline)
 {
     fillLinear(cr, f.map(u, v0), f.map(u, v1),
-               {{0, shade(c, 1.22)}, {0.3, c}, {0.75, shade(c, 0.8)}, {1, shade(c, 0.58)}});
+        {{0, shade(c, 1.22)}, {0.3, c}, {0.75, shade(c, 0.8)}, {1, shade(c, 0.58)}});
     if (outline > 0) {
         source(cr, shade(c, 0.45), 0.55);
         cairo_set_line_width(cr, outline);
@@ -255,11 +280,14 @@ void fillCane(cairo_t* cr, const Face& f, double u, double v0, double v1, Rgb c,
 void fillStake(cairo_t* cr, const Face& f, double u, double halfWidth, double v, Rgb c)
 {
     fillLinear(cr, f.map(u - halfWidth, v), f.map(u + halfWidth, v),
-               {{0, shade(c, 1.15)}, {0.45, c}, {1, shade(c, 0.6)}});
+        {{0, shade(c, 1.15)}, {0.45, c}, {1, shade(c, 0.6)}});
     cairo_new_path(cr);
 }
 
-int positiveMod(int a, int m) { return ((a % m) + m) % m; }
+int positiveMod(int a, int m)
+{
+    return ((a % m) + m) % m;
+}
 
 struct WeaveContext {
     const Face& face;
@@ -269,7 +297,10 @@ struct WeaveContext {
     int seed;
 };
 
-double clampU(const Face& f, double u) { return f.wraps ? u : clamp01(u); }
+double clampU(const Face& f, double u)
+{
+    return f.wraps ? u : clamp01(u);
+}
 
 void paintStakes(cairo_t* cr, const WeaveContext& w, const Band& band)
 {
@@ -309,12 +340,13 @@ void paintOverUnder(cairo_t* cr, const WeaveContext& w, const Band& band, int ov
                 continue;
             const double um = (u0 + u1) / 2;
             const double vm = (v0 + v1) / 2;
-            const Rgb c = shade(rowColour, w.face.light(um, vm) * (1 + 0.07 * jitter(k, j, w.seed)));
+            const Rgb c
+                = shade(rowColour, w.face.light(um, vm) * (1 + 0.07 * jitter(k, j, w.seed)));
             stripPath(cr, w.face, u0, u1, v0, v1, 0, true);
             fillCane(cr, w.face, um, v0, v1, c, 0.7 * w.detail);
             // a thin sheen along the cane
-            std::vector<Pt> sheen = sampleU(w.face, u0 + (u1 - u0) * 0.15, u1 - (u1 - u0) * 0.15,
-                                            v0 + (v1 - v0) * 0.28, 8);
+            std::vector<Pt> sheen = sampleU(
+                w.face, u0 + (u1 - u0) * 0.15, u1 - (u1 - u0) * 0.15, v0 + (v1 - v0) * 0.28, 8);
             tracePolyline(cr, sheen);
             source(cr, shade(c, 1.45), 0.35);
             cairo_set_line_width(cr, 0.8 * w.detail);
@@ -341,10 +373,11 @@ void paintSlanted(cairo_t* cr, const WeaveContext& w, const Band& band, bool alt
             if (u1 - u0 < 1e-4)
                 continue;
             const double um = (u0 + u1) / 2;
-            const Rgb c = shade(rowColour, w.face.light(um, (v0 + v1) / 2) * (1 + 0.08 * jitter(k, j, w.seed)));
+            const Rgb c = shade(
+                rowColour, w.face.light(um, (v0 + v1) / 2) * (1 + 0.08 * jitter(k, j, w.seed)));
             stripPath(cr, w.face, u0, u1, v0, v1, lean, true);
             fillLinear(cr, w.face.map(um + lean, v0), w.face.map(um - lean, v1),
-                       {{0, shade(c, 1.2)}, {0.4, c}, {1, shade(c, 0.6)}});
+                {{0, shade(c, 1.2)}, {0.4, c}, {1, shade(c, 0.6)}});
             source(cr, shade(c, 0.45), 0.5);
             cairo_set_line_width(cr, 0.6 * w.detail);
             cairo_stroke(cr);
@@ -383,10 +416,12 @@ void paintCoil(cairo_t* cr, const WeaveContext& w, const Band& band)
             if (u1 - u0 < 1e-4)
                 continue;
             const double um = (u0 + u1) / 2;
-            const Rgb c = shade(band.accent, w.face.light(um, (v0 + v1) / 2) * (1 + 0.06 * jitter(k, j, w.seed)));
-            stripPath(cr, w.face, u0, u1, v0 - rowHeight * 0.04, v1 + rowHeight * 0.04, 0.12 * du, false);
+            const Rgb c = shade(
+                band.accent, w.face.light(um, (v0 + v1) / 2) * (1 + 0.06 * jitter(k, j, w.seed)));
+            stripPath(
+                cr, w.face, u0, u1, v0 - rowHeight * 0.04, v1 + rowHeight * 0.04, 0.12 * du, false);
             fillLinear(cr, w.face.map(u0, (v0 + v1) / 2), w.face.map(u1, (v0 + v1) / 2),
-                       {{0, shade(c, 1.2)}, {1, shade(c, 0.7)}});
+                {{0, shade(c, 1.2)}, {1, shade(c, 0.7)}});
             cairo_new_path(cr);
         }
     }
@@ -409,10 +444,10 @@ void paintPlait(cairo_t* cr, const WeaveContext& w, const Band& band)
             stripPath(cr, w.face, u0, u1, v0, v1, 0, false);
             if (across)
                 fillLinear(cr, w.face.map(um, v0), w.face.map(um, v1),
-                           {{0, shade(c, 1.12)}, {0.5, c}, {1, shade(c, 0.78)}});
+                    {{0, shade(c, 1.12)}, {0.5, c}, {1, shade(c, 0.78)}});
             else
                 fillLinear(cr, w.face.map(u0, vm), w.face.map(u1, vm),
-                           {{0, shade(c, 1.12)}, {0.5, c}, {1, shade(c, 0.78)}});
+                    {{0, shade(c, 1.12)}, {0.5, c}, {1, shade(c, 0.78)}});
             source(cr, shade(c, 0.5), 0.5);
             cairo_set_line_width(cr, 0.6 * w.detail);
             cairo_stroke(cr);
@@ -421,10 +456,12 @@ void paintPlait(cairo_t* cr, const WeaveContext& w, const Band& band)
             cairo_set_line_width(cr, 0.5 * w.detail);
             for (double g : {0.33, 0.66}) {
                 if (across)
-                    tracePolyline(cr, sampleU(w.face, u0 + 0.1 * du, u1 - 0.1 * du, v0 + (v1 - v0) * g, 6));
+                    tracePolyline(
+                        cr, sampleU(w.face, u0 + 0.1 * du, u1 - 0.1 * du, v0 + (v1 - v0) * g, 6));
                 else {
                     const double ug = u0 + (u1 - u0) * g;
-                    const Pt a = w.face.map(ug, v0 + (v1 - v0) * 0.1), b = w.face.map(ug, v1 - (v1 - v0) * 0.1);
+                    const Pt a = w.face.map(ug, v0 + (v1 - v0) * 0.1),
+                             b = w.face.map(ug, v1 - (v1 - v0) * 0.1);
                     cairo_move_to(cr, a.x, a.y);
                     cairo_line_to(cr, b.x, b.y);
                 }
@@ -437,12 +474,24 @@ void paintPlait(cairo_t* cr, const WeaveContext& w, const Band& band)
 void paintBand(cairo_t* cr, const WeaveContext& w, const Band& band)
 {
     switch (band.weave) {
-    case Weave::Plain: paintOverUnder(cr, w, band, 1); break;
-    case Weave::Twill: paintOverUnder(cr, w, band, 2); break;
-    case Weave::Rope: paintSlanted(cr, w, band, false); break;
-    case Weave::Herring: paintSlanted(cr, w, band, true); break;
-    case Weave::Coil: paintCoil(cr, w, band); break;
-    case Weave::Plait: paintPlait(cr, w, band); break;
+    case Weave::Plain:
+        paintOverUnder(cr, w, band, 1);
+        break;
+    case Weave::Twill:
+        paintOverUnder(cr, w, band, 2);
+        break;
+    case Weave::Rope:
+        paintSlanted(cr, w, band, false);
+        break;
+    case Weave::Herring:
+        paintSlanted(cr, w, band, true);
+        break;
+    case Weave::Coil:
+        paintCoil(cr, w, band);
+        break;
+    case Weave::Plait:
+        paintPlait(cr, w, band);
+        break;
     }
 }
 
@@ -486,7 +535,7 @@ enum class RopeStyle { Braid, Wrap, Smooth };
 // A cane or rope of the given width along a path; light(s) gives the
 // brightness at the fraction s of the path's length.
 void rope(cairo_t* cr, const std::vector<Pt>& path, double width, Rgb colour, RopeStyle style,
-          const std::function<double(double)>& light, double detail)
+    const std::function<double(double)>& light, double detail)
 {
     std::vector<double> at(path.size(), 0);
     for (std::size_t i = 1; i < path.size(); ++i)
@@ -553,13 +602,15 @@ void rope(cairo_t* cr, const std::vector<Pt>& path, double width, Rgb colour, Ro
             const bool litSide = nrm.x * lightDir.x + nrm.y * lightDir.y > 0;
             cairo_move_to(cr, a.x, a.y);
             const Pt bulge = t * (half * 0.5);
-            cairo_curve_to(cr, a.x + bulge.x, a.y + bulge.y, b.x + bulge.x, b.y + bulge.y, b.x, b.y);
+            cairo_curve_to(
+                cr, a.x + bulge.x, a.y + bulge.y, b.x + bulge.x, b.y + bulge.y, b.x, b.y);
             cairo_line_to(cr, c.x, c.y);
-            cairo_curve_to(cr, c.x - bulge.x, c.y - bulge.y, d.x - bulge.x, d.y - bulge.y, d.x, d.y);
+            cairo_curve_to(
+                cr, c.x - bulge.x, c.y - bulge.y, d.x - bulge.x, d.y - bulge.y, d.x, d.y);
             cairo_close_path(cr);
             const Pt top = p + nrm * hw, bottom = p - nrm * hw;
             fillLinear(cr, litSide ? top : bottom, litSide ? bottom : top,
-                       {{0, shade(col, 1.25)}, {0.35, col}, {1, shade(col, 0.55)}});
+                {{0, shade(col, 1.25)}, {0.35, col}, {1, shade(col, 0.55)}});
             source(cr, shade(col, 0.4), 0.6);
             cairo_set_line_width(cr, 0.6 * detail);
             cairo_stroke(cr);
@@ -581,8 +632,10 @@ void rope(cairo_t* cr, const std::vector<Pt>& path, double width, Rgb colour, Ro
         const double len = width * 0.62, thick = width * 0.36;
         const Pt e1 = centre - axis * len, e2 = centre + axis * len;
         cairo_move_to(cr, e1.x, e1.y);
-        const Pt c1 = centre + across * thick - axis * (len * 0.5), c2 = centre + across * thick + axis * (len * 0.5);
-        const Pt c3 = centre - across * thick + axis * (len * 0.5), c4 = centre - across * thick - axis * (len * 0.5);
+        const Pt c1 = centre + across * thick - axis * (len * 0.5),
+                 c2 = centre + across * thick + axis * (len * 0.5);
+        const Pt c3 = centre - across * thick + axis * (len * 0.5),
+                 c4 = centre - across * thick - axis * (len * 0.5);
         cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e2.x, e2.y);
         cairo_curve_to(cr, c3.x, c3.y, c4.x, c4.y, e1.x, e1.y);
         cairo_close_path(cr);
@@ -591,7 +644,7 @@ void rope(cairo_t* cr, const std::vector<Pt>& path, double width, Rgb colour, Ro
         const bool litSide = across.x * lightDir.x + across.y * lightDir.y > 0;
         const Pt s1 = centre + across * thick, s2 = centre - across * thick;
         fillLinear(cr, litSide ? s1 : s2, litSide ? s2 : s1,
-                   {{0, shade(col, 1.3)}, {0.4, col}, {1, shade(col, 0.6)}});
+            {{0, shade(col, 1.3)}, {0.4, col}, {1, shade(col, 0.6)}});
         source(cr, shade(col, 0.4), 0.55);
         cairo_set_line_width(cr, 0.55 * detail);
         cairo_stroke(cr);
@@ -601,9 +654,12 @@ void rope(cairo_t* cr, const std::vector<Pt>& path, double width, Rgb colour, Ro
 RopeStyle ropeStyle(RimStyle s)
 {
     switch (s) {
-    case RimStyle::Braid: return RopeStyle::Braid;
-    case RimStyle::Wrap: return RopeStyle::Wrap;
-    case RimStyle::Roll: return RopeStyle::Smooth;
+    case RimStyle::Braid:
+        return RopeStyle::Braid;
+    case RimStyle::Wrap:
+        return RopeStyle::Wrap;
+    case RimStyle::Roll:
+        return RopeStyle::Smooth;
     }
     return RopeStyle::Smooth;
 }
@@ -631,7 +687,7 @@ void groundShadow(cairo_t* cr, const Basket& b, const Wall& wall)
 {
     const double rx = wall.halfWidth(1) * 1.18 + 6;
     const double ry = std::max(6.0, wall.halfWidth(1) * wall.ratio(1) * 1.3);
-    const Pt c{b.cx + 4, b.height - b.bottomMargin - ry * 0.45};
+    const Pt c {b.cx + 4, b.height - b.bottomMargin - ry * 0.45};
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_scale(cr, rx, ry);
@@ -665,10 +721,10 @@ std::function<double(double)> archLight()
 // Loop on one side of the wall, between heights va and vb; side -1 left, +1 right.
 std::vector<Pt> earPath(const Wall& wall, double side, double va, double vb, double size)
 {
-    const Pt a{wall.cx + side * (wall.halfWidth(va) - 2), wall.centreY(va)};
-    const Pt b{wall.cx + side * (wall.halfWidth(vb) - 2), wall.centreY(vb)};
+    const Pt a {wall.cx + side * (wall.halfWidth(va) - 2), wall.centreY(va)};
+    const Pt b {wall.cx + side * (wall.halfWidth(vb) - 2), wall.centreY(vb)};
     const Pt mid = (a + b) * 0.5;
-    const Pt out{side, 0};
+    const Pt out {side, 0};
     std::vector<Pt> pts;
     constexpr int n = 40;
     for (int i = 0; i <= n; ++i) {
@@ -681,8 +737,8 @@ std::vector<Pt> earPath(const Wall& wall, double side, double va, double vb, dou
 // Fills and outlines the current path as a rounded object lit at highlight.
 void fillBall(cairo_t* cr, Pt highlight, Pt centre, double radius, Rgb col, double outline)
 {
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(highlight.x, highlight.y, radius * 0.05, centre.x, centre.y, radius);
+    cairo_pattern_t* p = cairo_pattern_create_radial(
+        highlight.x, highlight.y, radius * 0.05, centre.x, centre.y, radius);
     stop(p, 0, shade(col, 1.55));
     stop(p, 0.6, col);
     stop(p, 1, shade(col, 0.58));
@@ -701,31 +757,39 @@ void paintApples(cairo_t* cr, const Wall& wall)
         double dx, dy, r;
         unsigned colour;
     };
-    const Apple apples[] = {{-0.52, -0.18, 0.3, 0x7DB83A}, {0.5, -0.2, 0.3, 0xD8322A}, {-0.05, -0.42, 0.34, 0xC42A22},
-                            {-0.3, 0.05, 0.3, 0xE0452E}, {0.22, 0.02, 0.31, 0x8CC43E}};
+    const Apple apples[] = {{-0.52, -0.18, 0.3, 0x7DB83A}, {0.5, -0.2, 0.3, 0xD8322A},
+        {-0.05, -0.42, 0.34, 0xC42A22}, {-0.3, 0.05, 0.3, 0xE0452E}, {0.22, 0.02, 0.31, 0x8CC43E}};
     for (const Apple& a : apples) {
-        const Pt c{wall.cx + a.dx * w, y + a.dy * w};
+        const Pt c {wall.cx + a.dx * w, y + a.dy * w};
         const double r = a.r * w;
         const Rgb col = rgb(a.colour);
         // round body with a dimple at the stem
         cairo_new_path(cr);
         cairo_move_to(cr, c.x, c.y - r * 0.72);
-        cairo_curve_to(cr, c.x + r * 0.35, c.y - r * 1.0, c.x + r * 1.0, c.y - r * 0.95, c.x + r * 1.0, c.y - r * 0.2);
-        cairo_curve_to(cr, c.x + r * 1.0, c.y + r * 0.5, c.x + r * 0.55, c.y + r * 0.95, c.x + r * 0.25, c.y + r * 0.92);
-        cairo_curve_to(cr, c.x + r * 0.12, c.y + r * 0.9, c.x - r * 0.12, c.y + r * 0.9, c.x - r * 0.25, c.y + r * 0.92);
-        cairo_curve_to(cr, c.x - r * 0.55, c.y + r * 0.95, c.x - r * 1.0, c.y + r * 0.5, c.x - r * 1.0, c.y - r * 0.2);
-        cairo_curve_to(cr, c.x - r * 1.0, c.y - r * 0.95, c.x - r * 0.35, c.y - r * 1.0, c.x, c.y - r * 0.72);
+        cairo_curve_to(cr, c.x + r * 0.35, c.y - r * 1.0, c.x + r * 1.0, c.y - r * 0.95,
+            c.x + r * 1.0, c.y - r * 0.2);
+        cairo_curve_to(cr, c.x + r * 1.0, c.y + r * 0.5, c.x + r * 0.55, c.y + r * 0.95,
+            c.x + r * 0.25, c.y + r * 0.92);
+        cairo_curve_to(cr, c.x + r * 0.12, c.y + r * 0.9, c.x - r * 0.12, c.y + r * 0.9,
+            c.x - r * 0.25, c.y + r * 0.92);
+        cairo_curve_to(cr, c.x - r * 0.55, c.y + r * 0.95, c.x - r * 1.0, c.y + r * 0.5,
+            c.x - r * 1.0, c.y - r * 0.2);
+        cairo_curve_to(
+            cr, c.x - r * 1.0, c.y - r * 0.95, c.x - r * 0.35, c.y - r * 1.0, c.x, c.y - r * 0.72);
         cairo_close_path(cr);
-        fillBall(cr, c + Pt{-r * 0.4, -r * 0.4}, c, r * 1.15, col, 0.8);
+        fillBall(cr, c + Pt {-r * 0.4, -r * 0.4}, c, r * 1.15, col, 0.8);
         // stem and leaf
         cairo_move_to(cr, c.x, c.y - r * 0.7);
-        cairo_curve_to(cr, c.x + r * 0.05, c.y - r * 1.0, c.x + r * 0.2, c.y - r * 1.15, c.x + r * 0.25, c.y - r * 1.2);
+        cairo_curve_to(cr, c.x + r * 0.05, c.y - r * 1.0, c.x + r * 0.2, c.y - r * 1.15,
+            c.x + r * 0.25, c.y - r * 1.2);
         source(cr, rgb(0x5A3A1A));
         cairo_set_line_width(cr, std::max(1.0, r * 0.12));
         cairo_stroke(cr);
         cairo_move_to(cr, c.x + r * 0.08, c.y - r * 0.95);
-        cairo_curve_to(cr, c.x + r * 0.3, c.y - r * 1.3, c.x + r * 0.7, c.y - r * 1.2, c.x + r * 0.85, c.y - r * 1.0);
-        cairo_curve_to(cr, c.x + r * 0.6, c.y - r * 0.8, c.x + r * 0.3, c.y - r * 0.8, c.x + r * 0.08, c.y - r * 0.95);
+        cairo_curve_to(cr, c.x + r * 0.3, c.y - r * 1.3, c.x + r * 0.7, c.y - r * 1.2,
+            c.x + r * 0.85, c.y - r * 1.0);
+        cairo_curve_to(cr, c.x + r * 0.6, c.y - r * 0.8, c.x + r * 0.3, c.y - r * 0.8,
+            c.x + r * 0.08, c.y - r * 0.95);
         source(cr, rgb(0x4E9A2A));
         cairo_fill_preserve(cr);
         source(cr, rgb(0x2E6A1A), 0.8);
@@ -742,14 +806,14 @@ void paintEggs(cairo_t* cr, const Wall& wall)
         unsigned colour;
     };
     const Egg eggs[] = {{-0.45, -0.2, 0.13, -0.3, 0xE8C49A}, {-0.15, -0.24, 0.13, 0.1, 0xFAF3E6},
-                        {0.15, -0.25, 0.13, -0.1, 0xE2B98A}, {0.45, -0.2, 0.13, 0.3, 0xF3E6CF},
-                        {-0.6, 0.02, 0.14, -0.5, 0xF3E6CF}, {0.6, 0.0, 0.14, 0.45, 0xE2B98A},
-                        {-0.34, -0.06, 0.15, -0.2, 0xE8C49A}, {0.3, -0.07, 0.15, 0.25, 0xFAF3E6},
-                        {-0.02, -0.1, 0.15, 0.05, 0xD9A877}, {-0.18, 0.1, 0.15, -0.1, 0xFAF3E6},
-                        {0.16, 0.1, 0.15, 0.15, 0xF3E6CF}, {0.44, 0.12, 0.14, 0.3, 0xE8C49A},
-                        {-0.46, 0.13, 0.14, -0.3, 0xE2B98A}};
+        {0.15, -0.25, 0.13, -0.1, 0xE2B98A}, {0.45, -0.2, 0.13, 0.3, 0xF3E6CF},
+        {-0.6, 0.02, 0.14, -0.5, 0xF3E6CF}, {0.6, 0.0, 0.14, 0.45, 0xE2B98A},
+        {-0.34, -0.06, 0.15, -0.2, 0xE8C49A}, {0.3, -0.07, 0.15, 0.25, 0xFAF3E6},
+        {-0.02, -0.1, 0.15, 0.05, 0xD9A877}, {-0.18, 0.1, 0.15, -0.1, 0xFAF3E6},
+        {0.16, 0.1, 0.15, 0.15, 0xF3E6CF}, {0.44, 0.12, 0.14, 0.3, 0xE8C49A},
+        {-0.46, 0.13, 0.14, -0.3, 0xE2B98A}};
     for (const Egg& e : eggs) {
-        const Pt c{wall.cx + e.dx * w, y + e.dy * w};
+        const Pt c {wall.cx + e.dx * w, y + e.dy * w};
         const double r = e.r * w;
         const Rgb col = rgb(e.colour);
         cairo_save(cr);
@@ -771,12 +835,12 @@ void paintFlowers(cairo_t* cr, const Wall& wall, Rgb colour)
         int colourShift;
     };
     const Flower flowers[] = {{-0.62, 0.45, 0.15, 1}, {-0.3, 0.7, 0.17, 0}, {0.05, 0.5, 0.16, 2},
-                              {0.38, 0.75, 0.17, 1}, {0.66, 0.42, 0.15, 0}, {-0.05, 0.88, 0.15, 1}};
+        {0.38, 0.75, 0.17, 1}, {0.66, 0.42, 0.15, 0}, {-0.05, 0.88, 0.15, 1}};
     // leaves first
     for (int i = 0; i < 5; ++i) {
         const double dx = -0.7 + 0.35 * i;
-        const Pt base{wall.cx + dx * w * 0.8, y + 2};
-        const Pt tip{wall.cx + dx * w * 1.15, y - w * (0.32 + 0.05 * (i % 2))};
+        const Pt base {wall.cx + dx * w * 0.8, y + 2};
+        const Pt tip {wall.cx + dx * w * 1.15, y - w * (0.32 + 0.05 * (i % 2))};
         const Pt mid = (base + tip) * 0.5, side = perpendicular(unit(tip - base)) * (w * 0.08);
         cairo_move_to(cr, base.x, base.y);
         cairo_curve_to(cr, mid.x + side.x, mid.y + side.y, tip.x, tip.y, tip.x, tip.y);
@@ -789,8 +853,8 @@ void paintFlowers(cairo_t* cr, const Wall& wall, Rgb colour)
     }
     const Rgb palette[] = {colour, rgb(0xFFFFFF), rgb(0xF06AA0)};
     for (const Flower& f : flowers) {
-        const Pt base{wall.cx + f.dx * w * 0.7, y + 4};
-        const Pt head{wall.cx + f.dx * w, y - f.height * w};
+        const Pt base {wall.cx + f.dx * w * 0.7, y + 4};
+        const Pt head {wall.cx + f.dx * w, y - f.height * w};
         cairo_move_to(cr, base.x, base.y);
         cairo_curve_to(cr, base.x, base.y - w * 0.2, head.x, head.y + w * 0.2, head.x, head.y);
         source(cr, rgb(0x3C7F26));
@@ -801,7 +865,8 @@ void paintFlowers(cairo_t* cr, const Wall& wall, Rgb colour)
         for (int k = 0; k < 6; ++k) {
             const double a = 2 * kPi * k / 6 + f.dx;
             cairo_new_path(cr);
-            ellipse(cr, head + Pt{std::cos(a) * r * 0.55, std::sin(a) * r * 0.5}, r * 0.42, r * 0.38);
+            ellipse(
+                cr, head + Pt {std::cos(a) * r * 0.55, std::sin(a) * r * 0.5}, r * 0.42, r * 0.38);
             cairo_pattern_t* p = cairo_pattern_create_radial(head.x, head.y, 0, head.x, head.y, r);
             stop(p, 0, shade(col, 0.8));
             stop(p, 1, shade(col, 1.12));
@@ -829,10 +894,10 @@ void paintBread(cairo_t* cr, const Wall& wall)
         double dx, dy, rx, ry, tilt;
     };
     const Roll rolls[] = {{-0.55, -0.05, 0.3, 0.2, -0.2}, {0.52, -0.06, 0.3, 0.2, 0.25},
-                          {-0.05, -0.16, 0.34, 0.22, 0.05}, {-0.3, 0.1, 0.3, 0.2, 0.1}, {0.25, 0.08, 0.3, 0.2, -0.1}};
+        {-0.05, -0.16, 0.34, 0.22, 0.05}, {-0.3, 0.1, 0.3, 0.2, 0.1}, {0.25, 0.08, 0.3, 0.2, -0.1}};
     const Rgb crust = rgb(0xC98A3E);
     for (const Roll& r : rolls) {
-        const Pt c{wall.cx + r.dx * w, y + r.dy * w};
+        const Pt c {wall.cx + r.dx * w, y + r.dy * w};
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
         cairo_rotate(cr, r.tilt);
@@ -843,8 +908,8 @@ void paintBread(cairo_t* cr, const Wall& wall)
         for (int k = -1; k <= 1; ++k) {
             const double x = k * r.rx * w * 0.45;
             cairo_move_to(cr, x - r.rx * w * 0.12, -r.ry * w * 0.55);
-            cairo_curve_to(cr, x + r.rx * w * 0.02, -r.ry * w * 0.1, x + r.rx * w * 0.02, r.ry * w * 0.1,
-                           x - r.rx * w * 0.08, r.ry * w * 0.5);
+            cairo_curve_to(cr, x + r.rx * w * 0.02, -r.ry * w * 0.1, x + r.rx * w * 0.02,
+                r.ry * w * 0.1, x - r.rx * w * 0.08, r.ry * w * 0.5);
         }
         source(cr, rgb(0xF2D39A), 0.9);
         cairo_set_line_width(cr, std::max(1.0, w * 0.03));
@@ -901,11 +966,16 @@ void paintNapkinTop(cairo_t* cr, const Wall& wall, Rgb colour)
     const double w = wall.halfWidth(0), y = wall.topY, e = w * wall.ratio(0);
     const double cx = wall.cx;
     cairo_move_to(cr, cx - w * 0.97, y + e * 0.1);
-    cairo_curve_to(cr, cx - w * 0.95, y - w * 0.1, cx - w * 0.86, y - w * 0.3, cx - w * 0.74, y - w * 0.4);
-    cairo_curve_to(cr, cx - w * 0.64, y - w * 0.3, cx - w * 0.5, y - w * 0.26, cx - w * 0.36, y - w * 0.3);
-    cairo_curve_to(cr, cx - w * 0.2, y - w * 0.36, cx + w * 0.1, y - w * 0.4, cx + w * 0.3, y - w * 0.33);
-    cairo_curve_to(cr, cx + w * 0.5, y - w * 0.27, cx + w * 0.62, y - w * 0.3, cx + w * 0.78, y - w * 0.36);
-    cairo_curve_to(cr, cx + w * 0.88, y - w * 0.26, cx + w * 0.95, y - w * 0.1, cx + w * 0.97, y + e * 0.1);
+    cairo_curve_to(
+        cr, cx - w * 0.95, y - w * 0.1, cx - w * 0.86, y - w * 0.3, cx - w * 0.74, y - w * 0.4);
+    cairo_curve_to(
+        cr, cx - w * 0.64, y - w * 0.3, cx - w * 0.5, y - w * 0.26, cx - w * 0.36, y - w * 0.3);
+    cairo_curve_to(
+        cr, cx - w * 0.2, y - w * 0.36, cx + w * 0.1, y - w * 0.4, cx + w * 0.3, y - w * 0.33);
+    cairo_curve_to(
+        cr, cx + w * 0.5, y - w * 0.27, cx + w * 0.62, y - w * 0.3, cx + w * 0.78, y - w * 0.36);
+    cairo_curve_to(
+        cr, cx + w * 0.88, y - w * 0.26, cx + w * 0.95, y - w * 0.1, cx + w * 0.97, y + e * 0.1);
     cairo_line_to(cr, cx + w * 0.9, y + e * 0.9);
     cairo_line_to(cr, cx - w * 0.9, y + e * 0.9);
     cairo_close_path(cr);
@@ -915,7 +985,8 @@ void paintNapkinTop(cairo_t* cr, const Wall& wall, Rgb colour)
     source(cr, rgb(0x5A2A10), 0.3);
     cairo_set_line_width(cr, 1.2);
     cairo_move_to(cr, cx - w * 0.72, y - w * 0.36);
-    cairo_curve_to(cr, cx - w * 0.66, y - w * 0.2, cx - w * 0.6, y - w * 0.05, cx - w * 0.62, y + e * 0.5);
+    cairo_curve_to(
+        cr, cx - w * 0.66, y - w * 0.2, cx - w * 0.6, y - w * 0.05, cx - w * 0.62, y + e * 0.5);
     cairo_move_to(cr, cx - w * 0.1, y - w * 0.34);
     cairo_curve_to(cr, cx - w * 0.05, y - w * 0.15, cx - w * 0.2, y, cx - w * 0.25, y + e * 0.5);
     cairo_move_to(cr, cx + w * 0.76, y - w * 0.32);
@@ -929,11 +1000,14 @@ void paintNapkinFlap(cairo_t* cr, const Wall& wall, Rgb colour)
     const double y = wall.topY + e;
     const double cx = wall.cx;
     const double drop = (wall.baseY - wall.topY) * 0.5;
-    const Pt tip{cx + w * 0.3, y + drop};
+    const Pt tip {cx + w * 0.3, y + drop};
     cairo_move_to(cr, cx - w * 0.08, y - 3);
-    cairo_curve_to(cr, cx + w * 0.02, y + drop * 0.35, cx + w * 0.16, y + drop * 0.75, tip.x - w * 0.04, tip.y - 1);
-    cairo_curve_to(cr, tip.x - w * 0.01, tip.y + 1.5, tip.x + w * 0.02, tip.y + 1.5, tip.x + w * 0.04, tip.y - 1);
-    cairo_curve_to(cr, cx + w * 0.42, y + drop * 0.7, cx + w * 0.58, y + drop * 0.3, cx + w * 0.7, y - 3);
+    cairo_curve_to(cr, cx + w * 0.02, y + drop * 0.35, cx + w * 0.16, y + drop * 0.75,
+        tip.x - w * 0.04, tip.y - 1);
+    cairo_curve_to(cr, tip.x - w * 0.01, tip.y + 1.5, tip.x + w * 0.02, tip.y + 1.5,
+        tip.x + w * 0.04, tip.y - 1);
+    cairo_curve_to(
+        cr, cx + w * 0.42, y + drop * 0.7, cx + w * 0.58, y + drop * 0.3, cx + w * 0.7, y - 3);
     cairo_close_path(cr);
     fillCloth(cr, colour, w * 0.085, 0.35, {cx, y}, {tip.x, tip.y + 4});
     cairo_new_path(cr);
@@ -941,7 +1015,8 @@ void paintNapkinFlap(cairo_t* cr, const Wall& wall, Rgb colour)
     source(cr, rgb(0x5A2A10), 0.3);
     cairo_set_line_width(cr, 1.2);
     cairo_move_to(cr, cx + w * 0.12, y + drop * 0.15);
-    cairo_curve_to(cr, cx + w * 0.2, y + drop * 0.45, cx + w * 0.26, y + drop * 0.7, tip.x, tip.y - 3);
+    cairo_curve_to(
+        cr, cx + w * 0.2, y + drop * 0.45, cx + w * 0.26, y + drop * 0.7, tip.x, tip.y - 3);
     cairo_stroke(cr);
 }
 
@@ -950,7 +1025,7 @@ void paintNapkinFlap(cairo_t* cr, const Wall& wall, Rgb colour)
 void paint(cairo_t* cr, const Basket& b)
 {
     const Section section(b.squareness);
-    Wall wall{&section, b.cx, b.rimY, 0, b.halfWidths, b.perspective, b.perspectiveGrowth};
+    Wall wall {&section, b.cx, b.rimY, 0, b.halfWidths, b.perspective, b.perspectiveGrowth};
     {
         const double wBase = wall.halfWidth(1);
         wall.baseY = b.height - b.bottomMargin - wBase * wall.ratio(1);
@@ -972,7 +1047,7 @@ void paint(cairo_t* cr, const Basket& b)
         cairo_save(cr);
         cairo_clip(cr);
         const Face back = insideBackOf(wall);
-        const WeaveContext inner{back, b.stakes, shade(b.stakeColour, 0.9), b.detail, seed + 1};
+        const WeaveContext inner {back, b.stakes, shade(b.stakeColour, 0.9), b.detail, seed + 1};
         for (const Band& band : b.bands)
             if (band.v0 < 0.6)
                 paintBand(cr, inner, band);
@@ -986,27 +1061,39 @@ void paint(cairo_t* cr, const Basket& b)
         cairo_pattern_destroy(p);
         cairo_restore(cr);
 
-        rope(cr, ringPath(wall, 0, 0.5, 1, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
-             [](double) { return 0.78; }, b.detail);
+        rope(
+            cr, ringPath(wall, 0, 0.5, 1, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
+            [](double) { return 0.78; }, b.detail);
 
         if (b.handle.kind == HandleKind::Arch)
-            rope(cr, archPath(b.cx, wall.halfWidth(0) * b.handle.span, b.rimY + 1, b.handle.top), b.handle.width,
-                 b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
+            rope(cr, archPath(b.cx, wall.halfWidth(0) * b.handle.span, b.rimY + 1, b.handle.top),
+                b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
 
         switch (b.contents.kind) {
-        case Filling::Apples: paintApples(cr, wall); break;
-        case Filling::Eggs: paintEggs(cr, wall); break;
-        case Filling::Flowers: paintFlowers(cr, wall, b.contents.colour); break;
-        case Filling::Bread: paintBread(cr, wall); break;
-        case Filling::Napkin: paintNapkinTop(cr, wall, b.contents.colour); break;
-        case Filling::None: break;
+        case Filling::Apples:
+            paintApples(cr, wall);
+            break;
+        case Filling::Eggs:
+            paintEggs(cr, wall);
+            break;
+        case Filling::Flowers:
+            paintFlowers(cr, wall, b.contents.colour);
+            break;
+        case Filling::Bread:
+            paintBread(cr, wall);
+            break;
+        case Filling::Napkin:
+            paintNapkinTop(cr, wall, b.contents.colour);
+            break;
+        case Filling::None:
+            break;
         }
     }
 
     if (b.handle.kind == HandleKind::Bail) {
         const double reach = wall.halfWidth(0.12) + b.handle.earSize * 0.8;
-        rope(cr, archPath(b.cx, reach, wall.centreY(0.12), b.handle.top), b.handle.width, b.handle.colour,
-             RopeStyle::Smooth, archLight(), b.detail);
+        rope(cr, archPath(b.cx, reach, wall.centreY(0.12), b.handle.top), b.handle.width,
+            b.handle.colour, RopeStyle::Smooth, archLight(), b.detail);
     }
 
     // the wall
@@ -1015,7 +1102,7 @@ void paint(cairo_t* cr, const Basket& b)
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
-    const WeaveContext outer{front, b.stakes, b.stakeColour, b.detail, seed};
+    const WeaveContext outer {front, b.stakes, b.stakeColour, b.detail, seed};
     for (const Band& band : b.bands)
         paintBand(cr, outer, band);
     {
@@ -1036,17 +1123,23 @@ void paint(cairo_t* cr, const Basket& b)
 
     if (b.handle.kind == HandleKind::Ears || b.handle.kind == HandleKind::Bail) {
         const double size = b.handle.earSize;
-        const RopeStyle style = b.handle.kind == HandleKind::Ears ? RopeStyle::Wrap : RopeStyle::Smooth;
-        const double width = b.handle.kind == HandleKind::Ears ? b.handle.width : b.handle.width * 1.3;
+        const RopeStyle style
+            = b.handle.kind == HandleKind::Ears ? RopeStyle::Wrap : RopeStyle::Smooth;
+        const double width
+            = b.handle.kind == HandleKind::Ears ? b.handle.width : b.handle.width * 1.3;
         const double vb = b.handle.kind == HandleKind::Ears ? 0.3 : 0.2;
         const double va = b.handle.kind == HandleKind::Ears ? 0.0 : 0.06;
-        rope(cr, earPath(wall, -1, va, vb, size), width, b.handle.colour, style, [](double) { return 1.0; }, b.detail);
-        rope(cr, earPath(wall, 1, va, vb, size), width, b.handle.colour, style, [](double) { return 0.7; }, b.detail);
+        rope(
+            cr, earPath(wall, -1, va, vb, size), width, b.handle.colour, style,
+            [](double) { return 1.0; }, b.detail);
+        rope(
+            cr, earPath(wall, 1, va, vb, size), width, b.handle.colour, style,
+            [](double) { return 0.7; }, b.detail);
     }
 
     if (open) {
         rope(cr, ringPath(wall, 0, 0, 0.5, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
-             ringLight(section, 0, 0.5, 1.0), b.detail);
+            ringLight(section, 0, 0.5, 1.0), b.detail);
         if (b.contents.kind == Filling::Napkin)
             paintNapkinFlap(cr, wall, b.contents.colour);
         return;
@@ -1055,7 +1148,8 @@ void paint(cairo_t* cr, const Basket& b)
     // lid: a short band and a woven top, rising from the rim
     const Lid& lid = b.lid;
     const double lidHalf = wall.halfWidth(0) + lid.overhang;
-    Wall band{&section, b.cx, b.rimY - lid.height, b.rimY + 1, {lidHalf, lidHalf}, b.perspective, 0};
+    Wall band {
+        &section, b.cx, b.rimY - lid.height, b.rimY + 1, {lidHalf, lidHalf}, b.perspective, 0};
     const Face lidFront = frontOf(band);
     faceOutline(cr, lidFront);
     source(cr, shade(lid.colour, 0.3));
@@ -1064,7 +1158,7 @@ void paint(cairo_t* cr, const Basket& b)
     cairo_clip(cr);
     const int lidRows = std::max(2, static_cast<int>(lid.height / 5.5));
     paintBand(cr, {lidFront, b.stakes, b.stakeColour, b.detail, seed + 2},
-              {0, 1, Weave::Rope, lidRows, lid.colour, lid.colour, 0});
+        {0, 1, Weave::Rope, lidRows, lid.colour, lid.colour, 0});
     cairo_restore(cr);
     faceOutline(cr, lidFront);
     source(cr, shade(lid.colour, 0.3), 0.75);
@@ -1073,18 +1167,18 @@ void paint(cairo_t* cr, const Basket& b)
 
     const double topY = b.rimY - lid.height;
     const double ratio = b.perspective;
-    const Face lidTop{[&section, &b, lidHalf, topY, ratio, &lid](double u, double v) {
-                          const Section::Sample s = section.at(u);
-                          const double r = 1 - v * 0.86;
-                          return Pt{b.cx + lidHalf * r * s.x,
-                                    topY + lidHalf * ratio * r * s.z - lid.dome * (1 - r * r)};
-                      },
-                      [&section, &lid](double u, double v) {
-                          const Section::Sample s = section.at(u);
-                          const double tilt = lid.dome > 0 ? 0.14 * (1 - v) : 0.04;
-                          return 0.95 - tilt * s.x + tilt * 0.5 * s.z;
-                      },
-                      true};
+    const Face lidTop {[&section, &b, lidHalf, topY, ratio, &lid](double u, double v) {
+                           const Section::Sample s = section.at(u);
+                           const double r = 1 - v * 0.86;
+                           return Pt {b.cx + lidHalf * r * s.x,
+                               topY + lidHalf * ratio * r * s.z - lid.dome * (1 - r * r)};
+                       },
+        [&section, &lid](double u, double v) {
+            const Section::Sample s = section.at(u);
+            const double tilt = lid.dome > 0 ? 0.14 * (1 - v) : 0.04;
+            return 0.95 - tilt * s.x + tilt * 0.5 * s.z;
+        },
+        true};
     tracePolyline(cr, ringPath(band, 0, 0, 1, 0));
     cairo_close_path(cr);
     source(cr, shade(lid.colour, 0.35));
@@ -1094,36 +1188,40 @@ void paint(cairo_t* cr, const Basket& b)
         cairo_save(cr);
         cairo_clip(cr);
         const double depth = lidHalf * ratio;
-        const Face flat{[&b, lidHalf, topY, depth](double u, double v) {
-                            return Pt{b.cx + lidHalf * (2 * u - 1), topY - depth + 2 * depth * v};
-                        },
-                        [](double u, double) { return 1.0 - 0.12 * u; }};
+        const Face flat {[&b, lidHalf, topY, depth](double u, double v) {
+                             return Pt {b.cx + lidHalf * (2 * u - 1), topY - depth + 2 * depth * v};
+                         },
+            [](double u, double) { return 1.0 - 0.12 * u; }};
         paintBand(cr, {flat, b.stakes, shade(b.stakeColour, 1.05), b.detail, seed + 3},
-                  {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 1.12), 0});
+            {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 1.12), 0});
         cairo_restore(cr);
     } else {
         cairo_fill(cr);
         paintBand(cr, {lidTop, b.stakes * 2, shade(b.stakeColour, 1.05), b.detail, seed + 3},
-                  {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 0.9), 0});
+            {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 0.9), 0});
     }
-    rope(cr, ringPath(band, 0, 0.5, 1, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
-         [](double) { return 0.85; }, b.detail);
+    rope(
+        cr, ringPath(band, 0, 0.5, 1, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
+        [](double) { return 0.85; }, b.detail);
     rope(cr, ringPath(band, 0, 0, 0.5, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
-         ringLight(section, 0, 0.5, 1.0), b.detail);
+        ringLight(section, 0, 0.5, 1.0), b.detail);
 
     const Pt middle = lidTop.map(0, 1);
     if (lid.knob) {
         const double r = lidHalf * 0.16;
         cairo_new_path(cr);
-        ellipse(cr, middle + Pt{0, -r * 0.6}, r, r * 0.85);
-        fillBall(cr, middle + Pt{-r * 0.4, -r}, middle + Pt{0, -r * 0.6}, r * 1.1, lid.knobColour, 0.8 * b.detail);
+        ellipse(cr, middle + Pt {0, -r * 0.6}, r, r * 0.85);
+        fillBall(cr, middle + Pt {-r * 0.4, -r}, middle + Pt {0, -r * 0.6}, r * 1.1, lid.knobColour,
+            0.8 * b.detail);
     }
     if (lid.loop)
-        rope(cr, archPath(middle.x, lidHalf * 0.32, middle.y + 2, middle.y - lidHalf * 0.3), b.handle.width * 0.8,
-             lid.knobColour, RopeStyle::Wrap, archLight(), b.detail);
+        rope(cr, archPath(middle.x, lidHalf * 0.32, middle.y + 2, middle.y - lidHalf * 0.3),
+            b.handle.width * 0.8, lid.knobColour, RopeStyle::Wrap, archLight(), b.detail);
     if (b.handle.kind == HandleKind::Arch)
-        rope(cr, archPath(b.cx, wall.halfWidth(0.15) + b.handle.width * 0.3, wall.centreY(0.15), b.handle.top),
-             b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
+        rope(cr,
+            archPath(b.cx, wall.halfWidth(0.15) + b.handle.width * 0.3, wall.centreY(0.15),
+                b.handle.top),
+            b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
 }
 
 } // namespace basketgen

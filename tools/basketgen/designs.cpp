@@ -1,7 +1,9 @@
 #include "designs.hpp"
 
-namespace basketgen {
-namespace {
+namespace basketgen
+{
+namespace
+{
 
 // Wicker colours.
 constexpr Rgb kStraw = rgb(0xE6C67E);
@@ -34,12 +36,16 @@ Basket start(int width, int height)
     return b;
 }
 
-Band band(double v0, double v1, Weave weave, int rows, Rgb colour, Rgb accent = {}, int accentEvery = 0)
+Band band(
+    double v0, double v1, Weave weave, int rows, Rgb colour, Rgb accent = {}, int accentEvery = 0)
 {
     return {v0, v1, weave, rows, colour, accent, accentEvery};
 }
 
-Rim rim(RimStyle style, double thickness, Rgb colour) { return {style, thickness, colour}; }
+Rim rim(RimStyle style, double thickness, Rgb colour)
+{
+    return {style, thickness, colour};
+}
 
 Handle arch(double top, double width, Rgb colour, double span = 0.96)
 {
@@ -86,7 +92,8 @@ std::vector<Basket> pictures()
         b.halfWidths = {86, 85, 80, 71, 60};
         b.stakes = 14;
         b.stakeColour = kHoneyDark;
-        b.bands = {band(0, 0.84, Weave::Plain, 9, kHoney), band(0.84, 1, Weave::Rope, 2, kHoneyDark)};
+        b.bands
+            = {band(0, 0.84, Weave::Plain, 9, kHoney), band(0.84, 1, Weave::Rope, 2, kHoneyDark)};
         b.rim = rim(RimStyle::Braid, 10, kHoney);
         b.handle = arch(6, 11, kHoney);
         b.contents.kind = Filling::Apples;
@@ -99,8 +106,8 @@ std::vector<Basket> pictures()
         b.perspective = 0.24;
         b.stakes = 13;
         b.stakeColour = kStrawDark;
-        b.bands = {band(0, 0.1, Weave::Rope, 2, kStrawDark), band(0.1, 0.86, Weave::Twill, 11, kStraw),
-                   band(0.86, 1, Weave::Rope, 2, kStrawDark)};
+        b.bands = {band(0, 0.1, Weave::Rope, 2, kStrawDark),
+            band(0.1, 0.86, Weave::Twill, 11, kStraw), band(0.86, 1, Weave::Rope, 2, kStrawDark)};
         b.rim = rim(RimStyle::Roll, 9, kStraw);
         b.handle = ears(15, 8, kStrawDark);
         all.push_back(b);
@@ -111,8 +118,9 @@ std::vector<Basket> pictures()
         b.halfWidths = {84, 87, 83, 73, 60};
         b.stakes = 14;
         b.stakeColour = rgb(0x9A5E2A);
-        b.bands = {band(0, 0.08, Weave::Rope, 1, rgb(0xA8682E)), band(0.08, 0.85, Weave::Plain, 7, rgb(0xC98238)),
-                   band(0.85, 1, Weave::Rope, 2, rgb(0xA8682E))};
+        b.bands = {band(0, 0.08, Weave::Rope, 1, rgb(0xA8682E)),
+            band(0.08, 0.85, Weave::Plain, 7, rgb(0xC98238)),
+            band(0.85, 1, Weave::Rope, 2, rgb(0xA8682E))};
         b.rim = rim(RimStyle::Braid, 11, rgb(0xC98238));
         b.handle = arch(4, 11, rgb(0xC07A34));
         b.contents = {Filling::Napkin, rgb(0xD3302A)};
@@ -166,7 +174,8 @@ std::vector<Basket> pictures()
         b.perspective = 0.24;
         b.stakes = 14;
         b.stakeColour = rgb(0xC9C2B2);
-        b.bands = {band(0, 0.9, Weave::Plain, 14, kWhitePaint, kBluePaint, 3), band(0.9, 1, Weave::Rope, 2, kBluePaint)};
+        b.bands = {band(0, 0.9, Weave::Plain, 14, kWhitePaint, kBluePaint, 3),
+            band(0.9, 1, Weave::Rope, 2, kBluePaint)};
         b.rim = rim(RimStyle::Roll, 10, kBluePaint);
         b.handle = ears(11, 7, kBluePaint);
         all.push_back(b);
@@ -179,7 +188,8 @@ std::vector<Basket> pictures()
         b.perspective = 0.3;
         b.stakes = 15;
         b.stakeColour = kHoneyDark;
-        b.bands = {band(0, 0.88, Weave::Twill, 9, rgb(0xDDA04A)), band(0.88, 1, Weave::Rope, 1, kHoneyDark)};
+        b.bands = {band(0, 0.88, Weave::Twill, 9, rgb(0xDDA04A)),
+            band(0.88, 1, Weave::Rope, 1, kHoneyDark)};
         b.rim = rim(RimStyle::Wrap, 10, kHoneyDark);
         b.handle = arch(8, 12, kHoneyDark, 0.9);
         all.push_back(b);
@@ -229,7 +239,8 @@ std::vector<Basket> pictures()
         b.perspective = 0.26;
         b.stakes = 14;
         b.stakeColour = kWillowDark;
-        b.bands = {band(0, 0.9, Weave::Plain, 9, rgb(0xB86446)), band(0.9, 1, Weave::Rope, 1, kWillowDark)};
+        b.bands = {band(0, 0.9, Weave::Plain, 9, rgb(0xB86446)),
+            band(0.9, 1, Weave::Rope, 1, kWillowDark)};
         b.rim = rim(RimStyle::Braid, 9, rgb(0xB86446));
         b.lid = lid(10, 22, rgb(0xB86446), Weave::Plain, 5);
         b.lid.knob = true;
@@ -243,8 +254,9 @@ std::vector<Basket> pictures()
         b.perspective = 0.25;
         b.stakes = 13;
         b.stakeColour = rgb(0x9A2E24);
-        b.bands = {band(0, 0.12, Weave::Rope, 2, kWhitePaint), band(0.12, 0.86, Weave::Plain, 7, kRedPaint),
-                   band(0.86, 1, Weave::Rope, 2, kWhitePaint)};
+        b.bands = {band(0, 0.12, Weave::Rope, 2, kWhitePaint),
+            band(0.12, 0.86, Weave::Plain, 7, kRedPaint),
+            band(0.86, 1, Weave::Rope, 2, kWhitePaint)};
         b.rim = rim(RimStyle::Roll, 9, kRedPaint);
         Handle h;
         h.kind = HandleKind::Bail;
@@ -287,8 +299,10 @@ std::vector<Basket> pictures()
         b.perspective = 0.28;
         b.stakes = 12;
         b.stakeColour = kStainedDark;
-        b.bands = {band(0, 0.12, Weave::Rope, 2, kStained), band(0.12, 0.5, Weave::Plain, 4, kStained),
-                   band(0.5, 0.62, Weave::Rope, 2, rgb(0xA06A3A)), band(0.62, 1, Weave::Plain, 4, kStained)};
+        b.bands
+            = {band(0, 0.12, Weave::Rope, 2, kStained), band(0.12, 0.5, Weave::Plain, 4, kStained),
+                band(0.5, 0.62, Weave::Rope, 2, rgb(0xA06A3A)),
+                band(0.62, 1, Weave::Plain, 4, kStained)};
         b.rim = rim(RimStyle::Wrap, 10, kStained);
         b.handle = arch(4, 10, kStained);
         all.push_back(b);
@@ -316,7 +330,7 @@ std::vector<Basket> pictures()
         b.stakes = 16;
         b.stakeColour = kChestnutDark;
         b.bands = {band(0, 0.8, Weave::Twill, 6, kGreyWillow, kChestnut, 3),
-                   band(0.8, 1, Weave::Rope, 1, kChestnutDark)};
+            band(0.8, 1, Weave::Rope, 1, kChestnutDark)};
         b.rim = rim(RimStyle::Braid, 10, kChestnut);
         b.handle = arch(6, 10, kChestnut);
         all.push_back(b);

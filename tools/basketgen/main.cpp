@@ -13,10 +13,9 @@
 #include "designs.hpp"
 #include "output.hpp"
 
+#include <algorithm>
 #include <cairo-svg.h>
 #include <cairo.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -29,7 +28,8 @@
 namespace fs = std::filesystem;
 using namespace basketgen;
 
-namespace {
+namespace
+{
 
 constexpr int kJpegQuality = 90;
 constexpr double kSvgDetail = 0.75;
@@ -38,8 +38,8 @@ constexpr double kSvgDetail = 0.75;
 // has no alpha channel.
 cairo_surface_t* render(const Basket& basket, bool onBackground)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(onBackground ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                                          basket.width, basket.height);
+    cairo_surface_t* surface = cairo_image_surface_create(
+        onBackground ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, basket.width, basket.height);
     cairo_t* cr = cairo_create(surface);
     if (onBackground) {
         cairo_set_source_rgb(cr, kBackground.r, kBackground.g, kBackground.b);
@@ -51,7 +51,10 @@ cairo_surface_t* render(const Basket& basket, bool onBackground)
     return surface;
 }
 
-double iconDetail(int size) { return std::min(1.0, size / 64.0); }
+double iconDetail(int size)
+{
+    return std::min(1.0, size / 64.0);
+}
 
 // Cairo's SVG surface writes the clip path again for every drawing under it;
 // keep the first of each identical clip path and point the others at it.
@@ -61,7 +64,7 @@ void shareClipPaths(const fs::path& file)
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
     std::map<std::string, std::string> firstIdOf; // clip path body -> id
-    std::map<std::string, std::string> renamed;   // dropped id -> kept id
+    std::map<std::string, std::string> renamed; // dropped id -> kept id
     std::string out;
     std::size_t pos = 0;
     const std::string open = "<clipPath id=\"", close = "</clipPath>";
@@ -130,7 +133,8 @@ void writeIcons(const fs::path& icons)
     // a coarser weave keeps the SVG small
     Basket b = iconBasket(256, 256, kSvgDetail);
     b.shadow = false;
-    cairo_surface_t* svg = cairo_svg_surface_create((dir / "brozets.svg").string().c_str(), 256, 256);
+    cairo_surface_t* svg
+        = cairo_svg_surface_create((dir / "brozets.svg").string().c_str(), 256, 256);
     cairo_t* cr = cairo_create(svg);
     paint(cr, b);
     cairo_destroy(cr);
