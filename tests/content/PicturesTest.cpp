@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace
@@ -89,23 +90,24 @@ std::string PictureName(int number)
     return "BROZET" + IntToStr(number);
 }
 
+// The sizes of BROZET0 to BROZET20.
+constexpr std::pair<int, int> Sizes[PictureCount]
+    = {{200, 233}, {200, 193}, {200, 181}, {200, 172}, {200, 160}, {200, 121}, {200, 222},
+        {200, 201}, {200, 189}, {200, 161}, {200, 209}, {200, 200}, {200, 171}, {200, 129},
+        {200, 121}, {170, 217}, {200, 173}, {200, 143}, {170, 172}, {200, 143}, {200, 183}};
+
+TJPEGImage Decoded(const std::string& name)
+{
+    TJPEGImage picture;
+    picture.LoadFromStream(TResourceStream(name, RT_RCDATA));
+    return picture;
+}
+
 class Pictures : public EmbeddedContent
 {
-};
-
-TEST_F(Pictures, eachBasketPictureHasItsSizeAndIsABaselineJfifOfOneScan)
-{
-    const std::pair<int, int> sizes[PictureCount]
-        = {{200, 233}, {200, 193}, {200, 181}, {200, 172}, {200, 160}, {200, 121}, {200, 222},
-            {200, 201}, {200, 189}, {200, 161}, {200, 209}, {200, 200}, {200, 171}, {200, 129},
-            {200, 121}, {170, 217}, {200, 173}, {200, 143}, {170, 172}, {200, 143}, {200, 183}};
-    for (int n = 0; n < PictureCount; ++n) {
-        const std::string name = PictureName(n);
-        SCOPED_TRACE(name);
-        TJPEGImage picture;
-        picture.LoadFromStream(TResourceStream(name, RT_RCDATA));
-        EXPECT_EQ(std::pair(picture.Width(), picture.Height()), sizes[n]);
-
+protected:
+    static void ExpectBaselineJfifOfOneScan(const std::string& name)
+    {
         const JpegLayout layout = ReadLayout(Bytes(name));
         EXPECT_TRUE(layout.jfif);
         EXPECT_EQ(layout.version, 0x0102);
@@ -117,6 +119,50 @@ TEST_F(Pictures, eachBasketPictureHasItsSizeAndIsABaselineJfifOfOneScan)
         EXPECT_EQ(layout.components, 3);
         EXPECT_EQ(layout.scans, 1);
         EXPECT_TRUE(layout.ended);
+    }
+};
+
+TEST_F(Pictures, eachBasketPictureHasItsSizeAndIsABaselineJfifOfOneScan)
+{
+    for (int n = 0; n < PictureCount; ++n) {
+        const std::string name = PictureName(n);
+        SCOPED_TRACE(name);
+        const TJPEGImage picture = Decoded(name);
+        EXPECT_EQ(std::pair(picture.Width(), picture.Height()), Sizes[n]);
+        ExpectBaselineJfifOfOneScan(name);
+    }
+}
+
+TEST_F(Pictures, eachPictureHasARenderingAtTwiceItsSizeOfTheSameDrawing)
+{
+    for (int n = 0; n < PictureCount; ++n) {
+        const std::string name = PictureName(n) + "@2x";
+        SCOPED_TRACE(name);
+        const TJPEGImage single = Decoded(PictureName(n));
+        const TJPEGImage doubled = Decoded(name);
+        ASSERT_EQ(std::pair(doubled.Width(), doubled.Height()),
+            std::pair(2 * Sizes[n].first, 2 * Sizes[n].second));
+        ExpectBaselineJfifOfOneScan(name);
+
+        // Shrunk back to the single size, each 2 x 2 block averaged, the rendering matches the
+        // picture it stands for: the same basket, neither shifted nor drawn at another scale.
+        const std::vector<std::uint8_t>& small = single.Pixels();
+        const std::vector<std::uint8_t>& big = doubled.Pixels();
+        ASSERT_EQ(big.size(), small.size() * 4) << "an RGB triplet a pixel";
+        const int width = single.Width();
+        double difference = 0;
+        for (int y = 0; y < single.Height(); ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const auto at = [&](int bx, int by) {
+                        return big[(std::size_t(by) * 2 * width + bx) * 3 + c];
+                    };
+                    const double mean = (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y)
+                                            + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1))
+                        / 4.0;
+                    difference += std::abs(mean - small[(std::size_t(y) * width + x) * 3 + c]);
+                }
+        EXPECT_LT(difference / double(small.size()), 8) << "mean difference per sample";
     }
 }
 
