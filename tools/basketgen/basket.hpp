@@ -51,7 +51,7 @@ enum class HandleKind { None, Arch, Ears, Bail };
 
 struct Handle {
     HandleKind kind = HandleKind::None;
-    double top = 0; // y of the top of an arch or bail
+    double top = 0; // y of the outer top edge of an arch or bail
     double width = 9; // thickness of the cane
     double span = 0.96; // arch feet, as a fraction of the rim half width
     double earSize = 14; // loop size of side ears
@@ -71,7 +71,24 @@ struct Lid {
     Rgb knobColour;
 };
 
-enum class Filling { None, Napkin, Apples, Eggs, Flowers, Bread };
+enum class Filling {
+    None,
+    Napkin,
+    Apples,
+    Eggs,
+    Flowers,
+    Bread,
+    Paper, // crumpled sheets
+    Wool, // balls of wool and two knitting needles
+    Strawberries,
+    Vegetables, // carrots and leeks
+    Oranges,
+    PaintedEggs, // coloured eggs on grass
+    Baguettes, // loaves standing up
+    Cherries,
+    Cat, // a cat looking out, its paws on the rim
+    Mushrooms,
+};
 
 struct Contents {
     Filling kind = Filling::None;
