@@ -74,7 +74,9 @@ public:
         qInstallMessageHandler(previous_);
         active_ = nullptr;
         for (const Held& message : held_) {
-            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            const char* category
+                = message.category.isNull() ? nullptr : message.category.constData();
+            const QMessageLogContext context(nullptr, 0, nullptr, category);
             previous_(message.type, context, message.text);
         }
     }

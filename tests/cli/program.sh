@@ -74,5 +74,14 @@ status=$?
 grep -q "(Qt : could not connect to display /nonexistent/brozets:0)\$" "$work/gone.err" \
     || fail "missing display: $(cat "$work/gone.err")"
 
+# Qt's warnings of a start that succeeds in the end are still shown, as Qt writes them: here the
+# Wayland platform fails and the offscreen one opens the windows.
+env -u DISPLAY QT_QPA_PLATFORM="wayland;offscreen" WAYLAND_DISPLAY=brozets-none \
+    XDG_RUNTIME_DIR="$work" timeout 3 "$program" >"$work/fallback.out" 2>"$work/fallback.err"
+status=$?
+((status == 124)) || fail "a start on the second platform: status $status, $(cat "$work/fallback.err")"
+grep -q '^qt\.qpa\.plugin: Could not .*"wayland"' "$work/fallback.err" \
+    || fail "Qt's warnings of the start were lost: $(cat "$work/fallback.err")"
+
 ((failures == 0)) || exit 1
 echo "the command line and the start without a display behave"
