@@ -76,10 +76,12 @@ fuzz: setup-tests
 			-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f; \
 	done
 
-# The Debian package, left in the build directory. The same commit gives the same bytes.
+# The Debian package, left in the build directory. The same commit gives the same bytes. Only what
+# it ships is built, not the tests.
 package: setup-tests configure-game
-	@echo "Building the Debian package"
-	@cmake --build $(BUILD) --target package
+	@echo "Building the game and its Debian package"
+	@cmake --build $(BUILD) --target brozets brozets_packaging_docs -j $(JOBS)
+	@cd $(BUILD) && cpack -G DEB
 	@ls -t $(abspath $(BUILD))/brozets_*.deb | head -n 1
 
 clean:
