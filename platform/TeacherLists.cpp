@@ -142,12 +142,17 @@ bool isBlank(char32_t c)
     return c == U' ' || c == U'\t';
 }
 
+// Longer entries are cut short in messages.
+constexpr std::size_t MaxEntryShown = 40;
+
 // The line as written, for messages: Windows-1252, '?' for what it cannot hold.
 std::string asWritten(std::u32string_view line)
 {
     std::string out;
-    for (char32_t c : line)
+    for (char32_t c : line.substr(0, MaxEntryShown))
         out += UnicodeToWindows1252(c);
+    if (line.size() > MaxEntryShown)
+        out += MoreMark;
     return out;
 }
 
@@ -391,7 +396,7 @@ void warnSharedWords(const std::vector<ListDrill>& drills, const TeacherLists& l
 std::vector<fs::path> WordFolders(const char* home, const char* dataHome, const char* dataDirs)
 {
     std::vector<fs::path> folders;
-    if (isSet(dataHome))
+    if (isSet(dataHome) && fs::path(dataHome).is_absolute())
         addFolder(folders, dataHome);
     else if (isSet(home))
         addFolder(folders, fs::path(home) / ".local" / "share");
