@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <canberra.h>
 #include <dlfcn.h>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -54,14 +56,77 @@ void SilenceAlsa()
     // Kept loaded: the handler must stay in place for libcanberra's use of the same library.
 }
 
+// Without a display, making the QApplication ends in Qt's fatal error: an English message that
+// advises reinstalling the program, then an abort. While the application is made, its messages
+// are held back; a fatal one goes to the program's own handler with the first thing Qt said, and
+// the others are passed on as Qt would have written them once the application stands.
+class StartWatch
+{
+public:
+    explicit StartWatch(QtBackend::StartFailure cannotStart)
+        : cannotStart_(cannotStart)
+    {
+        active_ = this;
+        previous_ = qInstallMessageHandler(Hold);
+    }
+    ~StartWatch()
+    {
+        qInstallMessageHandler(previous_);
+        active_ = nullptr;
+        for (const Held& message : held_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            previous_(message.type, context, message.text);
+        }
+    }
+    StartWatch(const StartWatch&) = delete;
+    StartWatch& operator=(const StartWatch&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        StartWatch& watch = *active_;
+        const std::lock_guard lock(watch.mutex_);
+        if (type == QtFatalMsg) {
+            QString detail = text;
+            for (const Held& message : watch.held_) {
+                if (message.type != QtDebugMsg && message.type != QtInfoMsg) {
+                    detail = message.text;
+                    break;
+                }
+            }
+            detail = detail.section(u'\n', 0, 0).trimmed();
+            if (watch.cannotStart_)
+                watch.cannotStart_(detail.toStdString());
+            // A handler that returns leaves the program to Qt's abort.
+            watch.previous_(type, context, text);
+            return;
+        }
+        watch.held_.push_back({type, QByteArray(context.category), text});
+    }
+
+    static inline StartWatch* active_ = nullptr;
+    QtBackend::StartFailure cannotStart_;
+    QtMessageHandler previous_ = nullptr;
+    std::mutex mutex_;
+    std::vector<Held> held_;
+};
+
 // On X, Qt hands each repaint to the server through shared memory, and waits for the server to
 // have read it before painting over the same place again: with the falling word, a round trip at
 // every tick, which cost more than the painting. Small repaints go as cheaply through the socket.
 // A player's own setting of QT_XCB_NO_MITSHM wins.
-std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
+std::unique_ptr<QApplication> MakeApplication(
+    int& argc, char** argv, QtBackend::StartFailure cannotStart)
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    const StartWatch watch(cannotStart);
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -72,8 +137,10 @@ QtBackend::QtBackend()
     Install();
 }
 
-QtBackend::QtBackend(int& argc, char** argv)
-    : application_(MakeApplication(argc, argv))
+QtBackend::QtBackend(const char* programName, StartFailure cannotStart)
+    : programName_(programName)
+    , argv_ {programName_.data(), nullptr}
+    , application_(MakeApplication(argc_, argv_, cannotStart))
 {
     Install();
 }

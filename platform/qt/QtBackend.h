@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QApplication;
 class QWidget;
@@ -18,8 +19,12 @@ public:
     // Needs the QApplication; installs itself as the backend in use, and puts the previous one
     // back when destroyed.
     QtBackend();
-    // Makes the QApplication too, and owns it: the program's windows go with it.
-    QtBackend(int& argc, char** argv);
+    // Told that Qt can open no window, with Qt's own words for why (most often: no display). It
+    // must end the program: it is called from inside Qt, which cannot go on.
+    using StartFailure = void (*)(const std::string& detail);
+    // Makes the QApplication too, and owns it: the program's windows go with it. Qt is given the
+    // program's name alone, so that it reads none of the program's command line.
+    QtBackend(const char* programName, StartFailure cannotStart);
     ~QtBackend() override;
     QtBackend(const QtBackend&) = delete;
     QtBackend& operator=(const QtBackend&) = delete;
@@ -47,6 +52,10 @@ private:
     void Install();
     void LoadIcon();
 
+    // The command line Qt is shown; it must outlive the application.
+    std::string programName_;
+    int argc_ = 1;
+    char* argv_[2] {};
     std::unique_ptr<QApplication> application_;
     Backend* previous_ = nullptr;
     ca_context* sound_ = nullptr;
