@@ -1,37 +1,62 @@
 # The two commands a teacher or a developer needs: `make run` and `make test`. Each installs what
-# is missing on a Debian machine first, then builds.
+# is missing on a Debian machine first, then builds what it needs: `make run` the game alone,
+# `make test` everything.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench package clean test-sanitize fuzz
+.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz
 
 all: build
 
 setup:
-	bash tools/setup-debian.sh
+	@bash tools/setup-debian.sh
 
-configure: setup
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+setup-tests:
+	@bash tools/setup-debian.sh --tests
 
-build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+# A build folder is configured once; after that Ninja runs CMake again by itself whenever a CMake
+# file has changed. `make configure` runs it again anyway, for new CMAKE_FLAGS.
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja --log-level=NOTICE
+HAS_BUILD = test -f $(BUILD)/build.ninja
+HAS_TESTS = $(HAS_BUILD) && grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt
 
-run: build
-	./$(BUILD)/windows/brozets
+configure: setup-tests
+	@echo "Configuring the build in $(BUILD)/"
+	@$(CONFIGURE) -DBUILD_TESTING=ON $(CMAKE_FLAGS)
+
+# The game alone needs none of the test tools.
+configure-game: setup
+	@$(HAS_BUILD) || { echo "Configuring the build in $(BUILD)/"; \
+		$(CONFIGURE) -DBUILD_TESTING=OFF $(CMAKE_FLAGS); }
+
+configure-tests: setup-tests
+	@$(HAS_TESTS) || { echo "Configuring the build in $(BUILD)/, tests included"; \
+		$(CONFIGURE) -DBUILD_TESTING=ON $(CMAKE_FLAGS); }
+
+build: configure-tests
+	@echo "Building the game, its tests and benchmarks (the first time takes several minutes)"
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: configure-game
+	@echo "Building the game (the first time takes a few minutes)"
+	@cmake --build $(BUILD) --target brozets -j $(JOBS)
+	@echo "Starting the game"
+	@$(abspath $(BUILD))/windows/brozets
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@echo "Running the tests"
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build $(BUILD) --target bench
+	@cmake --build $(BUILD) --target bench
 
 # The tests that need no desktop again, built with AddressSanitizer (its leak checker included)
 # and UndefinedBehaviorSanitizer; any report fails the run.
 SANITIZE_BUILD ?= build-asan
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1
-test-sanitize: setup
+test-sanitize: setup-tests
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DBROZETS_SANITIZE=address,undefined $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) --target headless_tests -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) -L 'platform|game|content|soak' \
@@ -42,7 +67,7 @@ test-sanitize: setup
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS = stringlist jpeg
-fuzz: setup
+fuzz: setup-tests
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBROZETS_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
 	set -e; for f in $(FUZZERS); do \
@@ -51,9 +76,10 @@ fuzz: setup
 			-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f; \
 	done
 
-# The Debian package, left in the build directory.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian package, left in the build directory. The same commit gives the same bytes.
+package: setup-tests configure-game
+	@echo "Building the Debian package"
+	@cmake --build $(BUILD) --target package
 	@ls -t $(abspath $(BUILD))/brozets_*.deb | head -n 1
 
 clean:

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    QtBackend backend(argc, argv);
+    QtBackend backend(argc > 0 ? argv[0] : "brozets", nullptr);
     ShownProbe probe([] { Application.Terminate(); });
     InstallResources(EmbeddedResources());
     return RunProgram();

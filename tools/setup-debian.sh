@@ -1,22 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need, and only the
-# missing ones: on a machine that has them all it does nothing.
+# Installs the Debian packages that Brozets needs, and only the missing ones: on a machine that
+# has them all it does nothing.
+#
+#   setup-debian.sh          what building and running the game needs (`make run`)
+#   setup-debian.sh --tests  that, and what the tests, benchmarks and packaging need (`make test`)
 set -euo pipefail
 
-packages=(
+# Building and running the game.
+game_packages=(
     # build
     cmake ninja-build g++ pkg-config
     # libraries
     qt6-base-dev libjpeg62-turbo-dev libcanberra-dev
+    # looked for by Qt's CMake files, which otherwise warn at every configure
+    libxkbcommon-dev
     # what a player meets: sounds and the fonts that stand in for the designs' own
     sound-theme-freedesktop fonts-comic-neue fonts-liberation2
-    # tests and benchmarks
-    libgtest-dev libbenchmark-dev xvfb xauth x11-apps imagemagick xdotool libx11-dev
+)
+
+# Everything else: the tests, the benchmarks, the fuzz targets and the Debian package.
+test_packages=(
+    # test and benchmark libraries
+    libgtest-dev libbenchmark-dev
+    # the real program on a virtual screen, played and photographed
+    xvfb xauth x11-utils imagemagick xdotool libx11-dev
     # the fuzz targets (libFuzzer comes with clang's runtime libraries)
     clang libclang-rt-14-dev
-    # the Debian package and the checks of the menu entry and the software-centre description
-    dpkg-dev desktop-file-utils appstream
+    # the Debian package and its checks: the menu entry, the software-centre description, lintian
+    dpkg-dev desktop-file-utils appstream lintian
 )
+
+case ${1:-} in
+"") packages=("${game_packages[@]}") ;;
+--tests) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
