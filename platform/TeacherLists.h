@@ -82,7 +82,7 @@ struct WordFolder {
 struct TeacherLists {
     std::vector<WordFolder> folders; // in the order they were looked in
     std::vector<TeacherList> lists; // the lists in use, in the drills' order
-    std::vector<ListFile> rejected;              // files found and left out
+    std::vector<ListFile> rejected; // files found and left out
     std::vector<std::filesystem::path> ignored; // .txt files named after no list
     std::vector<ListProblem> problems; // file by file, line by line
 

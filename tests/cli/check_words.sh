@@ -89,5 +89,20 @@ has files "  - ce n'est pas un fichier ordinaire"
 has files "  - fichier trop gros : 1048577 octets, une liste en fait au plus 1 Mio (1048576 octets)"
 has files "2 fichiers ne sont pas utilisés."
 
+# A file that cannot be read. The super-user reads any file, so as root the check runs as nobody.
+rm "$work/home/brozets/words/QUAL.txt" "$work/home/brozets/words/GROUP1.txt"
+printf 'chat\n' >"$work/home/brozets/words/FEMININ.txt"
+chmod 000 "$work/home/brozets/words/FEMININ.txt"
+as=()
+if ((EUID == 0)); then
+    chmod 755 "$work"
+    as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+"${as[@]}" env -u DISPLAY XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/school" \
+    timeout 20 "$program" --check-words >"$work/unreadable.out" 2>&1
+status=$?
+((status == 1)) || fail "an unreadable file: status $status"
+has unreadable "  - le fichier ne peut pas être lu : accès refusé"
+
 ((failures == 0)) || exit 1
 echo "--check-words reads the folders, tells the problems and ends with the right status"
