@@ -21,6 +21,7 @@ constexpr Word VK_LEFT = 0x25;
 constexpr Word VK_UP = 0x26;
 constexpr Word VK_RIGHT = 0x27;
 constexpr Word VK_DOWN = 0x28;
+constexpr Word VK_F1 = 0x70;
 
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TKeyEvent = std::function<void(TObject* sender, Word& key, unsigned shift)>;

@@ -9,6 +9,16 @@ namespace
 {
 
 std::span<const Resource> installed;
+std::span<const Resource> overrides;
+
+const Resource* findIn(std::span<const Resource> table, std::string_view name, int type)
+{
+    for (const Resource& r : table) {
+        if (r.type == type && SameText(r.name, name))
+            return &r;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -22,13 +32,21 @@ std::span<const Resource> InstalledResources()
     return installed;
 }
 
+void InstallResourceOverrides(std::span<const Resource> table)
+{
+    overrides = table;
+}
+
+std::span<const Resource> InstalledResourceOverrides()
+{
+    return overrides;
+}
+
 const Resource* FindResource(std::string_view name, int type)
 {
-    for (const Resource& r : installed) {
-        if (r.type == type && SameText(r.name, name))
-            return &r;
-    }
-    return nullptr;
+    if (const Resource* r = findIn(overrides, name, type))
+        return r;
+    return findIn(installed, name, type);
 }
 
 TResourceStream::TResourceStream(std::string_view name, int type)

@@ -1,5 +1,6 @@
 // The program's embedded resources: a table of named blobs compiled into the executable, looked
-// up by name (ignoring case) and type, and read through a stream.
+// up by name (ignoring case) and type, and read through a stream. A second table, installed over
+// the first, stands in for some of them (a teacher's own word lists).
 #pragma once
 
 #include <cstddef>
@@ -22,7 +23,12 @@ struct Resource {
 void InstallResources(std::span<const Resource> table);
 std::span<const Resource> InstalledResources();
 
-// The resource called `name` (any case) of `type`, or nullptr.
+// Makes `table` take precedence over the installed resources: a name found in it hides the
+// resource of the same name and type there. Empty by default; the table must outlive its use.
+void InstallResourceOverrides(std::span<const Resource> table);
+std::span<const Resource> InstalledResourceOverrides();
+
+// The resource called `name` (any case) of `type`, from the overrides first, or nullptr.
 const Resource* FindResource(std::string_view name, int type);
 
 class TStream

@@ -61,17 +61,6 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
-char unicodeToWindows1252(char32_t cp)
-{
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<char>(cp);
-    for (std::size_t i = 0; i < HighControls.size(); ++i) {
-        if (HighControls[i] == cp)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
-
 } // namespace
 
 std::string IntToStr(int value)
@@ -116,6 +105,17 @@ char32_t Windows1252ToUnicode(unsigned char byte)
     return byte;
 }
 
+char UnicodeToWindows1252(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<char>(cp);
+    for (std::size_t i = 0; i < HighControls.size(); ++i) {
+        if (HighControls[i] == cp)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
 std::string Windows1252ToUtf8(std::string_view text)
 {
     std::string out;
@@ -141,7 +141,7 @@ std::string Utf8ToWindows1252(std::string_view text)
         std::size_t j = i + 1;
         for (; j < text.size() && j <= i + extra; ++j)
             cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
-        out += (b >= 0x80 && b < 0xC0) ? '?' : unicodeToWindows1252(cp);
+        out += (b >= 0x80 && b < 0xC0) ? '?' : UnicodeToWindows1252(cp);
         i = j;
     }
     return out;

@@ -22,6 +22,9 @@ bool SameText(std::string_view a, std::string_view b);
 // map to the C1 control of the same value, as Windows itself does.
 char32_t Windows1252ToUnicode(unsigned char byte);
 
+// The Windows-1252 byte of a code point, or '?' when the code page has none for it.
+char UnicodeToWindows1252(char32_t cp);
+
 // UTF-8 for the desktop; and back, with '?' for what Windows-1252 cannot hold.
 std::string Windows1252ToUtf8(std::string_view text);
 std::string Utf8ToWindows1252(std::string_view text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "TeacherWords.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -12,11 +14,14 @@ namespace
 
 int PrintHelp(std::ostream& out, std::ostream& err);
 int PrintVersion(std::ostream& out, std::ostream& err);
+int CheckTeacherWords(std::ostream& out, std::ostream& err);
 
 // A new option is one more row; `--help` lists it on its own.
 constexpr std::array Options {
     CommandLineOption {"--help", "affiche cette aide et quitte", PrintHelp},
     CommandLineOption {"--version", "affiche la version et quitte", PrintVersion},
+    CommandLineOption {
+        "--check-words", "vérifie les listes de mots de l'enseignant et quitte", CheckTeacherWords},
 };
 
 int PrintHelp(std::ostream& out, std::ostream&)
@@ -33,8 +38,9 @@ int PrintHelp(std::ostream& out, std::ostream&)
         out << "  " << option.name << std::string(width - option.name.size() + 2, ' ')
             << option.help << '\n';
     out << "\n"
-           "Code de sortie : 0 si tout va bien, 1 si le jeu ne peut pas s'ouvrir (pas d'écran),\n"
-           "2 si la ligne de commande est fausse.\n"
+           "Code de sortie : 0 si tout va bien, 1 si le jeu ne peut pas s'ouvrir (pas d'écran)\n"
+           "ou si --check-words trouve une liste inutilisable, 2 si la ligne de commande est\n"
+           "fausse.\n"
            "\n"
            "Page d'accueil de Brozets : <https://brozets.fr/>\n";
     return ExitSuccess;
@@ -49,6 +55,11 @@ int PrintVersion(std::ostream& out, std::ostream&)
            "Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.\n"
            "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n";
     return ExitSuccess;
+}
+
+int CheckTeacherWords(std::ostream& out, std::ostream&)
+{
+    return CheckWords(WordFoldersFromEnvironment(), out);
 }
 
 // An argument as the error line shows it: control characters, which could move the terminal's

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "TeacherWords.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -10,6 +11,9 @@ int RunProgram()
     Game = GameState {};
     InitializeXPTheme();
     Application.SetTitle("Brozets");
+    const InstalledTeacherLists teacherLists(WordFoldersFromEnvironment());
+    if (const std::string problems = StartupMessage(teacherLists.Lists()); !problems.empty())
+        ShowMessage(problems);
     Application.CreateForm(Form2);
     Application.CreateForm(Form1);
     Application.CreateForm(Form3);

@@ -105,9 +105,13 @@ void TForm1::Timer1Timer(TObject*)
     FallTick(Game, *this);
 }
 
-void TForm1::FormKeyDown(TObject*, Word& key, unsigned)
+void TForm1::FormKeyDown(TObject* sender, Word& key, unsigned)
 {
-    SteerWord(*this, key);
+    // F1 opens the rules as the link does, so that a whole game needs no mouse.
+    if (key == VK_F1)
+        Label10Click(sender);
+    else
+        SteerWord(*this, key);
 }
 
 void TForm1::Label10Click(TObject*)

@@ -26,9 +26,10 @@ namespace
 
 int main(int argc, char** argv)
 {
+    // Before the options: --check-words compares the teacher's lists with the embedded ones.
+    InstallResources(EmbeddedResources());
     if (const std::optional<int> status = HandleCommandLine(argc, argv, std::cout, std::cerr))
         return *status;
     QtBackend backend(argc > 0 ? argv[0] : "brozets", CannotOpenWindows);
-    InstallResources(EmbeddedResources());
     return RunProgram();
 }

@@ -55,6 +55,23 @@ TEST_F(Resources, namesAreFoundIgnoringCase)
     EXPECT_EQ(TResourceStream("Brozet7", RT_RCDATA).Size(), picture.size());
 }
 
+TEST_F(Resources, overridesHideTheResourcesOfTheSameNameUntilTakenAway)
+{
+    const std::vector<Resource> overrides = {
+        {"conj", RT_RCDATA, LANG_FRENCH_FRANCE, bytesOf("donc\r\n")},
+        {"NOMS", RT_RCDATA, LANG_FRENCH_FRANCE, bytesOf("chat\r\n")},
+    };
+    InstallResourceOverrides(overrides);
+    const auto size = [](std::string_view name) { return TResourceStream(name, RT_RCDATA).Size(); };
+    const std::size_t overridden = size("CONJ"), added = size("NOMS"), kept = size("BROZET7");
+    InstallResourceOverrides({});
+    EXPECT_EQ(overridden, 6u);
+    EXPECT_EQ(added, 6u);
+    EXPECT_EQ(kept, picture.size());
+    EXPECT_EQ(size("CONJ"), 11u);
+    EXPECT_EQ(FindResource("NOMS", RT_RCDATA), nullptr);
+}
+
 TEST_F(Resources, aMissingResourceIsNamedInTheFailure)
 {
     try {

@@ -267,4 +267,32 @@ TEST_F(Windows, aWrongAnswerBoxStandsAboveTheGameAndEnterClosesIt)
     EXPECT_EQ(parent, WidgetOf(*Form1)) << "the box belongs to the game window";
 }
 
+TEST_F(Windows, f1OpensTheRulesAsTheLinkDoesAndTheWordWaitsForThem)
+{
+    int before = -1, during = -1, after = -1;
+    bool paused = false, shown = false, fallingAgain = false;
+    StartGame(0, [&] {
+        QTest::qWait(50);
+        before = Form1->Label6->Top();
+        When([] { return Showing(Form3); },
+            [&] {
+                shown = true;
+                paused = !Form1->Timer1->Enabled();
+                QTest::qWait(100); // several ticks' worth
+                during = Form1->Label6->Top();
+                ClickOn(*Form3->Button1);
+            });
+        // The key runs the rules window's own event loop; it returns once they are closed.
+        QTest::keyClick(WidgetOf(*Form1), Qt::Key_F1);
+        after = Form1->Label6->Top();
+        fallingAgain = Form1->Timer1->Enabled();
+        WidgetOf(*Form1)->close();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(during, before) << "the word stood still";
+    EXPECT_EQ(after, before) << "and falls again from where it stood";
+    EXPECT_TRUE(fallingAgain);
+}
+
 } // namespace

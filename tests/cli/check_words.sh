@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# `brozets --check-words`, the real program as a teacher runs it from a terminal, with data
+# folders of the test's own making: the folders it reads, the lists with their counts and
+# sources, the problems, and its exit status. It needs no display.
+#
+#   check_words.sh BROZETS
+set -uo pipefail
+
+if (($# != 1)); then
+    echo "usage: $0 BROZETS" >&2
+    exit 2
+fi
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# check NAME: runs --check-words with $work/home and $work/school as the data folders and no
+# display; leaves $status and $work/NAME.out, .err.
+check()
+{
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/school:$work/district" \
+        timeout 20 "$program" --check-words >"$work/$1.out" 2>"$work/$1.err"
+    status=$?
+    [[ ! -s $work/$1.err ]] || fail "$1: wrote on standard error: $(cat "$work/$1.err")"
+}
+
+has()
+{
+    grep -qxF -- "$2" "$work/$1.out" || fail "$1: no line \"$2\" in:
+$(cat "$work/$1.out")"
+}
+
+# Nothing set up: every list is the game's, and that is fine.
+check none
+((status == 0)) || fail "nothing set up: status $status"
+has none "Dossiers lus, dans l'ordre (le premier qui a une liste l'emporte) :"
+has none "  $work/home/brozets/words (absent)"
+has none "  $work/school/brozets/words (absent)"
+has none "  NOMS      1976 mots  liste du jeu"
+has none "  CONJ        17 mots  liste du jeu"
+has none "  GROUP3     172 mots  liste du jeu"
+has none "Toutes les listes trouvées sont utilisables."
+
+# A good list in the user's folder, another in the school's: used, with their counts.
+mkdir -p "$work/home/brozets/words" "$work/school/brozets/words" "$work/district/brozets/words"
+printf '\xef\xbb\xbf# Noms de la semaine\r\néléphant\r\ncœur\r\n' >"$work/home/brozets/words/noms.txt"
+printf 'et\nou\n' >"$work/school/brozets/words/CONJ.txt"
+printf 'mais\n' >"$work/district/brozets/words/CONJ.txt"
+check good
+((status == 0)) || fail "good lists: status $status"
+has good "  $work/home/brozets/words"
+has good "  NOMS         2 mots  $work/home/brozets/words/noms.txt"
+has good "  CONJ         2 mots  $work/school/brozets/words/CONJ.txt"
+has good "  VERBES     997 mots  liste du jeu"
+has good "Toutes les listes trouvées sont utilisables."
+
+# A bad one: told, left to the game's list, status 1; the good ones still apply.
+printf 'manger\ncourir2\n' >"$work/school/brozets/words/VERBES.txt"
+check bad
+((status == 1)) || fail "a bad list: status $status"
+has bad "  VERBES     997 mots  liste du jeu"
+has bad "  NOMS         2 mots  $work/home/brozets/words/noms.txt"
+has bad "  $work/school/brozets/words/VERBES.txt : non utilisé, la liste VERBES du jeu est prise à sa place"
+has bad "  - ligne 2, « courir2 » : caractère « 2 » non permis"
+has bad "1 fichier n'est pas utilisé."
+
+# A word in two lists of one drill is a warning only.
+rm "$work/school/brozets/words/VERBES.txt"
+printf 'et\nchat\n' >"$work/home/brozets/words/ADVERBES.txt"
+check shared
+((status == 0)) || fail "a shared word: status $status"
+has shared "  $work/school/brozets/words/CONJ.txt : utilisé, à vérifier"
+has shared "  - ligne 1, « et » : aussi dans la liste ADVERBES (ADVERBES.txt) : il est jugé selon la liste d'où il est tiré"
+
+# What is no text file, or too big, is told and does not hang the check.
+mkfifo "$work/home/brozets/words/QUAL.txt"
+head -c 1048577 /dev/zero >"$work/home/brozets/words/GROUP1.txt"
+check files
+((status == 1)) || fail "no text files: status $status"
+has files "  - ce n'est pas un fichier ordinaire"
+has files "  - fichier trop gros : 1048577 octets, une liste en fait au plus 1 Mio (1048576 octets)"
+has files "2 fichiers ne sont pas utilisés."
+
+# A file that cannot be read. The super-user reads any file, so as root the check runs as nobody.
+rm "$work/home/brozets/words/QUAL.txt" "$work/home/brozets/words/GROUP1.txt"
+printf 'chat\n' >"$work/home/brozets/words/FEMININ.txt"
+chmod 000 "$work/home/brozets/words/FEMININ.txt"
+as=()
+if ((EUID == 0)); then
+    chmod 755 "$work"
+    as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+"${as[@]}" env -u DISPLAY XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/school" \
+    timeout 20 "$program" --check-words >"$work/unreadable.out" 2>&1
+status=$?
+((status == 1)) || fail "an unreadable file: status $status"
+has unreadable "  - le fichier ne peut pas être lu : accès refusé"
+
+((failures == 0)) || exit 1
+echo "--check-words reads the folders, tells the problems and ends with the right status"

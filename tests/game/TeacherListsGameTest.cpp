@@ -1,0 +1,173 @@
+// The program run headless from its start with a teacher's own lists in the data folders: the
+// box that tells their problems, then a game whose words come from them.
+#include "content/EmbeddedResources.h"
+#include "content/Modes.h"
+#include "game/WindowControls.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "support/TempFolder.h"
+#include "windows/Program.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// Sets an environment variable for the length of a test.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const std::string& value)
+        : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::set<std::string> EmbeddedEntries(const std::string& name)
+{
+    TStringList list;
+    list.LoadFromStream(TResourceStream(name, RT_RCDATA));
+    return {list.Strings().begin(), list.Strings().end()};
+}
+
+class TeacherListsGame : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        backend.screen = {1024, 768};
+        backend.timeOfDay = 45'000'000u;
+        InstallResources(EmbeddedResources());
+    }
+    void TearDown() override
+    {
+        InstallResources({});
+        RevisionMode = WordTypes;
+    }
+
+    fs::path Words(const std::string& folder) const
+    {
+        const fs::path words = temp.path() / folder / "brozets" / "words";
+        fs::create_directories(words);
+        return words;
+    }
+    static void Write(const fs::path& file, const std::string& bytes)
+    {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // Runs the program from its start: one game of "Types de mots", each word pushed down to the
+    // bottom, then the start window closed. Returns the list and the word of each question.
+    std::vector<std::pair<std::string, std::string>> RunOneGame()
+    {
+        const ScopedVariable home("XDG_DATA_HOME", (temp.path() / "home").string());
+        const ScopedVariable dirs("XDG_DATA_DIRS", (temp.path() / "school").string());
+        std::vector<std::pair<std::string, std::string>> asked;
+        bool started = false;
+        backend.driver = [&](TForm& form) {
+            if (&form == Form2) {
+                if (started) {
+                    Form2->Close();
+                } else {
+                    started = true;
+                    Form2->RadioGroup1->SetItemIndex(WordTypes);
+                    Form2->Button1->Click();
+                }
+                return;
+            }
+            if (static_cast<int>(asked.size()) < Game.QuestionNumber)
+                asked.push_back({Game.ListNames[Game.AnswerIndex], Game.CurrentWord});
+            Form1->DoKeyDown(VK_DOWN, ssNone);
+            Form1->Timer1->Tick();
+        };
+        RunProgram();
+        return asked;
+    }
+
+    HeadlessBackend backend;
+    TempFolder temp;
+};
+
+TEST_F(TeacherListsGame, theWordsOfAGameComeFromTheTeachersListsAndABadOneIsToldOnceAtStart)
+{
+    // A UTF-8 file as any editor saves it, with its mark, capitals, a ligature and comments.
+    Write(Words("home") / "noms.txt",
+        "\xEF\xBB\xBF# Les noms de la semaine\r\n\xC3\x89l\xC3\xA9phant\r\nc\xC5\x93ur\r\n\r\n"
+        "Ch\xC3\xA2teau\r\n");
+    // In the school's folder: conjunctions in Windows-1252, and verbs with a fault.
+    Write(Words("school") / "CONJ.txt", "et\nou\n");
+    Write(Words("school") / "VERBES.txt", "marcher\ncourir2\n");
+    const auto asked = RunOneGame();
+
+    const std::vector<std::string> messages = backend.Messages();
+    ASSERT_FALSE(messages.empty());
+    const std::string verbs = (temp.path() / "school/brozets/words/VERBES.txt").string();
+    EXPECT_EQ(messages[0],
+        "Listes de mots de l'enseignant\n\n" + verbs
+            + " : non utilis\xE9, la liste VERBES du jeu est prise \xE0 sa place\n"
+              "- ligne 2, \xAB courir2 \xBB : caract\xE8re \xAB 2 \xBB non permis\n\n"
+              "Un mot ne peut avoir que les lettres de a \xE0 z et \xE0 \xE2 \xE7 \xE8 \xE9 \xEA "
+              "\xEE \xEF \xF4 \xFB, l'espace, l'apostrophe et le trait d'union, et 16 "
+              "caract\xE8res "
+              "au plus.");
+    EXPECT_EQ(backend.events[0].activeForm, nullptr) << "before any window";
+    EXPECT_EQ(std::ranges::count(messages, messages[0]), 1) << "told once";
+    EXPECT_TRUE(messages.back().starts_with("Fini !\nScore final : ")) << "a whole game";
+
+    ASSERT_EQ(asked.size(), static_cast<std::size_t>(QuestionsPerGame));
+    const std::map<std::string, std::set<std::string>> teachers = {
+        {"NOMS", {"\xE9l\xE9phant", "coeur", "ch\xE2teau"}},
+        {"CONJ", {"et", "ou"}},
+    };
+    std::set<std::string> listsAsked;
+    for (const auto& [list, word] : asked) {
+        listsAsked.insert(list);
+        const auto teacher = teachers.find(list);
+        const std::set<std::string> entries
+            = teacher != teachers.end() ? teacher->second : EmbeddedEntries(list);
+        EXPECT_TRUE(entries.contains(word)) << word << " drawn from " << list;
+    }
+    EXPECT_TRUE(
+        listsAsked.contains("NOMS") && listsAsked.contains("CONJ") && listsAsked.contains("VERBES"))
+        << "the seed draws the teacher's lists and the one left to the game's";
+}
+
+TEST_F(TeacherListsGame, withNoListsSetUpNothingIsToldAndTheGamesListsAreUsed)
+{
+    Words("home"); // an empty folder is nothing set up either
+    const auto asked = RunOneGame();
+    const std::vector<std::string> messages = backend.Messages();
+    ASSERT_EQ(messages.size(), static_cast<std::size_t>(QuestionsPerGame) + 1);
+    for (std::size_t i = 0; i < messages.size() - 1; ++i)
+        EXPECT_TRUE(messages[i].starts_with("Rat\xE9") || messages[i].starts_with("Faux")
+            || messages[i].starts_with("Juste"))
+            << messages[i];
+    for (const auto& [list, word] : asked)
+        EXPECT_TRUE(EmbeddedEntries(list).contains(word)) << word << " drawn from " << list;
+    EXPECT_TRUE(InstalledResourceOverrides().empty()) << "nothing left installed";
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "TeacherWords.h"
+
+#include "content/Modes.h"
+#include "platform/Exceptions.h"
+#include "platform/StringList.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::string shown(const fs::path& path)
+{
+    return Utf8ToWindows1252(path.string());
+}
+
+// What the problems of one file are headed with: whether it is used.
+std::string heading(const TeacherLists& lists, const fs::path& file)
+{
+    for (const ListFile& rejected : lists.rejected) {
+        if (rejected.file == file) {
+            return shown(file) + " : non utilis\xE9, la liste " + rejected.name
+                + " du jeu est prise \xE0 sa place";
+        }
+    }
+    return shown(file) + " : utilis\xE9, \xE0 v\xE9rifier";
+}
+
+// The problems file by file, at most `maxTold` of them; the count of the others closes it.
+std::string problemsReport(const TeacherLists& lists, int maxTold, const std::string& indent)
+{
+    std::string text;
+    const fs::path* file = nullptr;
+    int told = 0;
+    int untold = 0;
+    for (const ListProblem& problem : lists.problems) {
+        if (told == maxTold) {
+            ++untold;
+            continue;
+        }
+        if (!file || *file != problem.file) {
+            file = &problem.file;
+            text += (text.empty() ? "" : "\n") + indent + heading(lists, problem.file) + "\n";
+        }
+        text += indent + "- " + ProblemText(problem) + "\n";
+        ++told;
+    }
+    if (untold > 0) {
+        text += "\n" + indent + "\x85 et " + IntToStr(untold)
+            + " autres : \xAB brozets --check-words \xBB les montre tous.\n";
+    }
+    return text;
+}
+
+const char* const WordRule
+    = "Un mot ne peut avoir que les lettres de a \xE0 z et \xE0 \xE2 \xE7 \xE8 "
+      "\xE9 \xEA \xEE \xEF \xF4 \xFB, l'espace, l'apostrophe et le trait "
+      "d'union, et 16 caract\xE8res au plus.";
+
+std::string drillLabel(std::string_view itemText)
+{
+    while (itemText.ends_with(' '))
+        itemText.remove_suffix(1);
+    return std::string(itemText);
+}
+
+int embeddedCount(const std::string& name)
+{
+    try {
+        TStringList list;
+        list.LoadFromStream(TResourceStream(name, RT_RCDATA));
+        return list.Count();
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+std::string padded(std::string text, std::size_t width, bool right)
+{
+    if (text.size() < width)
+        text.insert(right ? text.begin() : text.end(), width - text.size(), ' ');
+    return text;
+}
+
+} // namespace
+
+std::vector<ListDrill> GameDrills()
+{
+    std::vector<ListDrill> drills;
+    for (const RevisionModeRow& row : RevisionModes()) {
+        ListDrill drill {drillLabel(row.itemText), {}};
+        for (const Category& category : row.categories)
+            drill.names.emplace_back(category.listName);
+        drills.push_back(std::move(drill));
+    }
+    return drills;
+}
+
+InstalledTeacherLists::InstalledTeacherLists(const std::vector<fs::path>& folders)
+    : lists_(ReadTeacherLists(folders, GameDrills()))
+    , table_(ListResources(lists_))
+{
+    InstallResourceOverrides(table_);
+}
+
+InstalledTeacherLists::~InstalledTeacherLists()
+{
+    InstallResourceOverrides({});
+}
+
+std::string StartupMessage(const TeacherLists& lists)
+{
+    if (lists.problems.empty())
+        return {};
+    std::string text
+        = "Listes de mots de l'enseignant\n\n" + problemsReport(lists, MaxProblemsInBox, "");
+    if (!lists.AllUsable())
+        text += std::string("\n") + WordRule;
+    while (text.ends_with('\n'))
+        text.pop_back();
+    return text;
+}
+
+int CheckWords(const std::vector<fs::path>& folders, std::ostream& out)
+{
+    const std::vector<ListDrill> drills = GameDrills();
+    const TeacherLists lists = ReadTeacherLists(folders, drills);
+
+    std::string text = "Dossiers lus, dans l'ordre (le premier qui a une liste l'emporte) :\n";
+    for (const WordFolder& folder : lists.folders)
+        text += "  " + shown(folder.path) + (folder.exists ? "" : " (absent)") + "\n";
+
+    for (const ListDrill& drill : drills) {
+        text += "\n" + drill.label + " :\n";
+        for (const std::string& name : drill.names) {
+            const TeacherList* list = lists.Find(name);
+            const int count = list ? static_cast<int>(list->entries.size()) : embeddedCount(name);
+            text += "  " + padded(name, 9, false) + padded(IntToStr(count), 5, true)
+                + (count == 1 ? " mot   " : " mots  ") + (list ? shown(list->file) : "liste du jeu")
+                + "\n";
+        }
+    }
+    if (!lists.problems.empty())
+        text += "\nProbl\xE8mes :\n" + problemsReport(lists, INT_MAX, "  ");
+    if (!lists.ignored.empty()) {
+        text += "\nFichiers ignor\xE9s, qui ne portent le nom d'aucune liste :\n";
+        for (const fs::path& file : lists.ignored)
+            text += "  " + shown(file) + "\n";
+    }
+    if (lists.AllUsable()) {
+        text += "\nToutes les listes trouv\xE9"
+                "es sont utilisables.\n";
+    } else {
+        const int n = static_cast<int>(lists.rejected.size());
+        text += "\n" + std::string(WordRule) + "\n" + IntToStr(n)
+            + (n == 1 ? " fichier n'est pas utilis\xE9.\n"
+                      : " fichiers ne sont pas utilis\xE9s.\n");
+    }
+    out << Windows1252ToUtf8(text);
+    return lists.AllUsable() ? 0 : 1;
+}

@@ -1,0 +1,39 @@
+// A teacher's own word lists as the program meets them: read once at start, put in place of the
+// embedded lists of the same names for as long as the program runs, their problems told in one
+// message box; and `--check-words`, the same report on the terminal for the teacher preparing
+// them.
+#pragma once
+
+#include "platform/TeacherLists.h"
+
+#include <ostream>
+#include <vector>
+
+// The drills' lists, as the game draws from them.
+std::vector<ListDrill> GameDrills();
+
+// The lists read from `folders`, installed over the embedded ones until destroyed.
+class InstalledTeacherLists
+{
+public:
+    explicit InstalledTeacherLists(const std::vector<std::filesystem::path>& folders);
+    ~InstalledTeacherLists();
+    InstalledTeacherLists(const InstalledTeacherLists&) = delete;
+    InstalledTeacherLists& operator=(const InstalledTeacherLists&) = delete;
+
+    const TeacherLists& Lists() const { return lists_; }
+
+private:
+    TeacherLists lists_;
+    std::vector<Resource> table_;
+};
+
+// Problems told in the start-up box; the rest are left to `--check-words`.
+constexpr int MaxProblemsInBox = 12;
+
+// What the start-up box says of the lists' problems (Windows-1252), empty when there are none.
+std::string StartupMessage(const TeacherLists& lists);
+
+// `--check-words`: the folders read, each list with its entry count and source, every problem,
+// in UTF-8 on `out`. 0 when every file found is usable, 1 otherwise.
+int CheckWords(const std::vector<std::filesystem::path>& folders, std::ostream& out);
