@@ -322,12 +322,15 @@ class Lexicons:
         return ("masc" if gender == {"is:mas"} else "fem"), None
 
     def adjective(self, entry, strict, forced=False):
-        """Masculine singular or epicene adjectives, not participles of a verb. Strict: every
+        """Masculine singular or epicene adjectives, not participles of a verb; forced (by a
+        correction), also one the dictionary has only as a noun. Strict: every
         line an adjective (also those used as nouns on the same line, like petit), and no
         form of a verb (il court). Otherwise no infinitive, unless a correction says the
         adjective comes first (fier)."""
         lines = self.hunspell.get(entry, [])
         adj_lines = [tags for tags in lines if "po:adj" in tags]
+        if not adj_lines and forced:
+            return "adj", None  # an adjective the dictionary has only as a noun (vantard)
         if not adj_lines:
             return None, "not an adjective in the dictionary"
         if strict and not (self.pos(entry) <= {"po:adj", "po:nom"} and len(adj_lines) == len(lines)):
@@ -347,8 +350,8 @@ class Lexicons:
         line an adverb. Otherwise also a phrase (tout de suite) of words the dictionary
         holds."""
         lines = self.hunspell.get(entry, [])
-        parts = [p for p in re.split(r"[ ']", entry) if len(p) > 1]
-        if not strict and len(parts) > 1 and all(p in self.hunspell for p in parts):
+        parts = re.split(r"[ ']", entry)
+        if not strict and len(parts) > 1 and all(len(p) < 2 or p in self.hunspell for p in parts):
             return "adv", None
         if not any("adv" in t for tags in lines for t in tags if t.startswith("po:")):
             return None, "not an adverb in the dictionary"
@@ -375,6 +378,8 @@ class Lexicons:
         (noun, verb, adj, adv or one of KINDS); forced when a correction says so."""
         if kind in ("masc", "fem"):
             return kind, None
+        if kind == "adv" and forced:
+            return "adv", None
         if kind in ("noun", "adj"):
             return (self.noun if kind == "noun" else self.adjective)(entry, strict, forced)
         if kind.startswith("group"):
