@@ -130,10 +130,8 @@ class Corrections:
     def __init__(self, path):
         self.kind = {}  # entry -> kind action
         self.struck = {}  # entry -> set of kinds it may not be a candidate of
-        self.everywhere = set()  # entries out of every list
-        self.rows = []  # (entry, list name or None for all, reason)
         seen = set()
-        for number, (word, action, reason) in read_tsv(path):
+        for number, (word, action, _reason) in read_tsv(path):
             where = f"{path.name}:{number}"
             if spelled(word) != word or word != word.lower():
                 sys.exit(f"{where}: {word!r} is not written as the lists write it")
@@ -141,12 +139,9 @@ class Corrections:
                 sys.exit(f"{where}: {word!r} {action} appears twice")
             seen.add((word, action))
             if action == "exclude":
-                self.everywhere.add(word)
                 self.struck.setdefault(word, set()).update(KINDS)
-                self.rows.append((word, None, reason))
             elif action.startswith("exclude:") and action[8:] in LIST_KINDS:
                 self.struck.setdefault(word, set()).update(LIST_KINDS[action[8:]])
-                self.rows.append((word, action[8:], reason))
             elif action in KIND_ACTIONS:
                 if word in self.kind:
                     sys.exit(f"{where}: {word!r} is given two kinds")
@@ -401,7 +396,7 @@ def classify(lexicons, corrections, school, reserved, report):
     for entry, places in school.items():
         categories = sorted({c for c, _ in places})
         if entry in reserved:
-            report.append((entry, "/".join(categories), "pinned in another list"))
+            report.append((entry, "/".join(categories), "pinned: a NOMS extra, a conjunction or jaillir"))
             decided.add(entry)
             continue
         if len(categories) > 1:
@@ -425,7 +420,7 @@ def classify(lexicons, corrections, school, reserved, report):
         if entry in decided:
             continue
         decided.add(entry)
-        kind, why = lexicons.check(entry, action, strict=False, forced=True)
+        kind, _ = lexicons.check(entry, action, strict=False, forced=True)
         if kind and corrections.allows(entry, kind):
             kinds[kind][entry] = False
     for word in lexicons.hunspell:
