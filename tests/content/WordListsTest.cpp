@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -124,8 +126,8 @@ Words NotEndingIn(const Words& verbs, std::string_view ending)
 const Words& Conjunctions()
 {
     static const Words conjunctions
-        = {"afin", "car", "comme", "comment", "donc", "lorsque", "mais", "ni", "parce que",
-            "pourquoi", "pourvu que", "puisque", "quand", "quoique", "si", "sinon", "tandis que"};
+        = {"afin", "car", "comme", "donc", "et", "lorsque", "mais", "ni", "ou", "parce que",
+            "pourvu que", "puisque", "quand", "quoique", "si", "sinon", "tandis que"};
     return conjunctions;
 }
 
@@ -149,7 +151,7 @@ TEST_F(WordLists, eachListHasItsSizeItsEndsAndOneWellFormedEntryPerLineInOrder)
         {"QUAL", 503, 4518, W({"abondant", "absent", "absolu"}), W({"vivant", "vrai", "vulgaire"})},
         {"ADVERBES", 164, 1749, W({"abondamment", "absolument", "actuellement"}),
             W({"voici", "volontiers", "vraiment"})},
-        {"CONJ", 17, 133, W({"afin", "car", "comme"}), W({"si", "sinon", "tandis que"})},
+        {"CONJ", 17, 122, W({"afin", "car", "comme"}), W({"si", "sinon", "tandis que"})},
         {"MASCULIN", 1040, 8768, W({"abbé", "abîme", "abord"}), W({"wagon", "yeux", "zèle"})},
         {"FEMININ", 902, 8188, W({"abeille", "abondance", "absence"}),
             W({"volonté", "voûte", "vue"})},
@@ -254,6 +256,59 @@ TEST_F(WordLists, conjunctionsAreTheSeventeenInTheirOrderThreeWithASpace)
     EXPECT_EQ(std::ranges::count_if(conjunctions,
                   [](const std::string& c) { return c.find(' ') != std::string::npos; }),
         3);
+}
+
+// Words that a lookup by the ligature, a correction meant for another list or a verb tagged
+// with two groups once kept out of the lists where a pupil expects them.
+TEST_F(WordLists, everydayWordsStandInTheirLists)
+{
+    const std::pair<const char*, Words> cases[] = {
+        {"MASCULIN", W({"coeur", "oeuf", "oeil", "boeuf", "noeud", "voeu"})},
+        {"FEMININ", W({"soeur"})},
+        {"MASCULIN", W({"chien", "ami", "pompier", "cochon"})},
+        {"NOMS", W({"chien", "ami", "pompier", "cochon", "coeur", "soeur"})},
+        {"GROUP3", W({"sortir", "fuir", "repartir", "ressortir"})},
+        {"ADVERBES", W({"comment", "pourquoi", "par là"})},
+    };
+    for (const auto& [name, words] : cases)
+        EXPECT_EQ(Outside(words, SetOf({Entries(name)})), Words {}) << name;
+    for (const char* name : {"NOMS", "VERBES", "QUAL", "ADVERBES", "CONJ"})
+        EXPECT_EQ(Shared(Entries(name), W({"par-là"})), Words {})
+            << name << ": par là, in two words";
+}
+
+// The generator's table of corrections: each row keeps a word out of one list, or of all ten.
+std::map<std::string, Words> StruckEntries()
+{
+    const std::array<std::string, 10> names = {"NOMS", "VERBES", "QUAL", "ADVERBES", "CONJ",
+        "MASCULIN", "FEMININ", "GROUP1", "GROUP2", "GROUP3"};
+    std::map<std::string, Words> struck;
+    std::ifstream table(WORDLISTS_SOURCE_DIR "/corrections.tsv");
+    std::string line;
+    while (std::getline(table, line)) {
+        const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
+        if (line.empty() || line.front() == '#' || second == std::string::npos)
+            continue;
+        const std::string word = W(line.substr(0, tab)),
+                          action = line.substr(tab + 1, second - tab - 1);
+        if (action == "exclude") {
+            for (const std::string& name : names)
+                struck[name].push_back(word);
+        } else if (action.starts_with("exclude:")) {
+            struck[action.substr(8)].push_back(word);
+        }
+    }
+    return struck;
+}
+
+TEST_F(WordLists, noListHoldsAWordTheCorrectionsStrikeFromIt)
+{
+    const std::map<std::string, Words> struck = StruckEntries();
+    ASSERT_GT(struck.size(), 4u) << "the corrections table was not read";
+    for (const auto& [name, words] : struck) {
+        ASSERT_NE(FindResource(name.c_str(), RT_RCDATA), nullptr) << name;
+        EXPECT_EQ(Shared(Entries(name), words), Words {}) << name;
+    }
 }
 
 TEST_F(WordLists, loadingAListLeavesNothingOfTheOneBefore)
