@@ -10,8 +10,12 @@ packages=(
     qt6-base-dev libjpeg62-turbo-dev libcanberra-dev
     # what a player meets: sounds and the fonts that stand in for the designs' own
     sound-theme-freedesktop fonts-comic-neue fonts-liberation2
+    # the program's own dealings with a Wayland compositor: Qt's native interface and libwayland
+    qt6-base-private-dev libwayland-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xauth x11-apps imagemagick xdotool libx11-dev
+    # the game under weston, as a native Wayland client and through XWayland
+    weston xwayland qt6-wayland
     # the fuzz targets (libFuzzer comes with clang's runtime libraries)
     clang libclang-rt-14-dev
     # the Debian package and the checks of the menu entry and the software-centre description
