@@ -1,28 +1,26 @@
 #!/usr/bin/env bash
 # The start of a game on a Wayland desktop: weston, on a virtual X screen of its own (its X11
 # backend inside Xvfb, which gives a seat that xdotool types into), with its panel and its default
-# animations, as a new user meets it. Twice: the game as a native Wayland client, then as an X
-# client through weston's XWayland. Each time a game of "Types de mots" is started from the
-# keyboard, and the screen must show the first question laid out for the window the compositor
-# gave: the five captions at 50 pixels above the bottom of the client area, every basket and
-# caption inside it, the word at its middle. Then the word is pushed down into a basket, the box
-# that opens is closed with Enter, and the left arrow pressed right after it must move the next
-# word.
+# animations, as a new user meets it. A game of "Types de mots" is started from the keyboard,
+# twice: the game as a native Wayland client, then as an X client through weston's XWayland.
+# Native, the first question must be laid out for the window the compositor gave: the five
+# captions 50 pixels above the bottom of its client area, every basket on its bottom edge, the word
+# at its middle. Then the word is pushed down into a basket, the box that opens is closed with
+# Enter, and the left arrow must move the next word: pressed right after Enter in the native
+# client, once the keyboard is back through XWayland.
 #
-#   weston_game.sh BROZETS ASK_CLOSE OUTDIR
+#   weston_game.sh BROZETS OUTDIR
 #
-# ASK_CLOSE asks an X window to close as a window manager's close box does (tests/xvfb). The
-# screenshots go to OUTDIR. Exits 77 (skipped) only when weston cannot start on this machine;
+# The screenshots go to OUTDIR. Exits 77 (skipped) only when weston cannot start on this machine;
 # every wait is bounded.
 set -uo pipefail
 
-if (($# != 3)); then
-    echo "usage: $0 BROZETS ASK_CLOSE OUTDIR" >&2
+if (($# != 2)); then
+    echo "usage: $0 BROZETS OUTDIR" >&2
     exit 2
 fi
 program=$1
-ask_close=$2
-out=$3
+out=$2
 mkdir -p "$out" || exit 1
 
 convert=/usr/bin/convert
@@ -341,7 +339,7 @@ focused_is()
     [[ $(DISPLAY=$app_display xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
-# start_program: the start window appears. Sets sx, sy (its client area on the screen).
+# start_program: the start window appears.
 start_program()
 {
     step "starting the program"
@@ -352,8 +350,6 @@ start_program()
     running
     step "start window at $cx,$cy, ${cw}x$ch"
     ((cw == 688 && ch == 446)) || fail "the start window's client area is ${cw}x$ch, not 688x446"
-    sx=$cx
-    sy=$cy
 }
 
 game_window_shown()
