@@ -7,7 +7,8 @@
 # captions 50 pixels above the bottom of its client area, every basket on its bottom edge, the word
 # at its middle. Then the word is pushed down into a basket, the box that opens is closed with
 # Enter, and the left arrow must move the next word: pressed right after Enter in the native
-# client, once the keyboard is back through XWayland.
+# client, once the keyboard is back through XWayland. Native, the rules too are opened and closed
+# from the keyboard, and the left arrow pressed right after must move the word.
 #
 #   weston_game.sh BROZETS OUTDIR
 #
@@ -334,6 +335,32 @@ arrow_after_box()
     step "the left arrow after Enter moved the word to x $word_x"
 }
 
+# The rules, opened with a click on "Regles" (32,112, 57x20) and closed from the keyboard (Tab from
+# their text to their "OK", Space): the left arrow pressed right after moves the word again.
+arrow_after_rules()
+{
+    find_word || fail "no falling word before the rules"
+    local paused_x=$word_x
+    DISPLAY=$xdisplay xdotool mousemove $((cx + 60)) $((cy + 122)) click 1
+    poll 10 box_open || fail "no rules window after a click on Regles"
+    poll 10 box_has_keyboard || fail "the rules window does not get the keyboard"
+    sleep 0.5
+    shot
+    cp "$work/now.png" "$out/rules-$mode.png"
+    key --delay 100 Tab space Left
+    poll 10 box_closed || fail "the rules window stays open after Tab and Space"
+    poll 3 word_at_x $((paused_x - 10)) || true
+    cp "$work/now.png" "$out/after-rules-$mode.png"
+    ((word_x == paused_x - 10)) \
+        || fail "the left arrow pressed right after the rules closed did not move the word: at x $word_x, from $paused_x"
+    step "the left arrow right after the rules moved the word to x $word_x"
+}
+
+word_at_x()
+{
+    find_word && ((word_x == $1))
+}
+
 focused_is()
 {
     [[ $(DISPLAY=$app_display xdotool getwindowfocus 2>/dev/null) == "$1" ]]
@@ -373,6 +400,7 @@ key --delay 40 Tab space
 game_window_shown
 question_laid_out first-question
 arrow_after_box
+arrow_after_rules
 stop_weston
 
 # --- Through XWayland. As on a Wayland desktop whose Qt has no wayland plugin, both displays are
