@@ -16,6 +16,8 @@ game_packages=(
     libxkbcommon-dev
     # what a player meets: sounds and the fonts that stand in for the designs' own
     sound-theme-freedesktop fonts-comic-neue fonts-liberation2
+    # the program's own dealings with a Wayland compositor: Qt's native interface and libwayland
+    qt6-base-private-dev libwayland-dev
 )
 
 # Everything else: the tests, the benchmarks, the fuzz targets and the Debian package.
@@ -24,6 +26,8 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     # the real program on a virtual screen, played and photographed
     xvfb xauth x11-utils imagemagick xdotool libx11-dev
+    # the game under weston, as a native Wayland client and through XWayland
+    weston xwayland qt6-wayland
     # the fuzz targets (libFuzzer comes with clang's runtime libraries)
     clang libclang-rt-14-dev
     # the Debian package and its checks: the menu entry, the software-centre description, lintian

@@ -2,6 +2,7 @@
 
 #include "QtConvert.h"
 #include "QtPeers.h"
+#include "QtWayland.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
@@ -117,6 +118,21 @@ private:
     QtMessageHandler previous_ = nullptr;
     std::mutex mutex_;
     std::vector<Held> held_;
+};
+
+// However it is closed, the box leaves the screen at once, so that the keyboard goes straight back
+// to the window beneath.
+class MessageBox final : public QDialog
+{
+public:
+    using QDialog::QDialog;
+
+    void done(int result) override
+    {
+        if (IsWaylandClient())
+            WaylandUnmap(*this);
+        QDialog::done(result);
+    }
 };
 
 // On X, Qt hands each repaint to the server through shared memory, and waits for the server to
@@ -260,7 +276,7 @@ void QtBackend::ShowMessage(const std::string& text)
         if (widget && widget->isVisible())
             owner = widget;
     }
-    QDialog box(owner,
+    MessageBox box(owner,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint);
     box.setWindowTitle(ToQString(Application.Title()));

@@ -2,6 +2,7 @@
 
 #include "QtBackend.h"
 #include "QtConvert.h"
+#include "QtWayland.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -550,9 +551,26 @@ TSize FormPeer::ModelClient() const
 
 std::optional<TSize> FormPeer::ClientSize() const
 {
-    if (readingModel_ || !shown_ || !Widget())
+    if (readingModel_ || !Widget())
+        return std::nullopt;
+    if (auto client = WaylandClientOnShow())
+        return client;
+    if (!shown_)
         return std::nullopt;
     return TSize {Widget()->width(), Widget()->height()};
+}
+
+// On Wayland only the compositor knows the size of a maximized window, and tells it when the window
+// is shown. While such a form is still hidden, its size is asked of the compositor once per
+// showing, so that the layout made before the window appears fits the window as it appears.
+std::optional<TSize> FormPeer::WaylandClientOnShow() const
+{
+    if (!IsWaylandClient() || form_.WindowState() != TWindowState::wsMaximized
+        || Widget()->isVisible())
+        return std::nullopt;
+    if (!waylandClient_)
+        waylandClient_ = WaylandMaximizedClientSize(*Widget());
+    return waylandClient_;
 }
 
 void FormPeer::Update(Change what)
@@ -682,7 +700,10 @@ void FormPeer::ApplyVisibility()
     QWidget* widget = Widget();
     if (!form_.Visible()) {
         const bool wasModal = widget->isVisible() && widget->isModal();
+        if (IsWaylandClient())
+            WaylandUnmap(*widget);
         widget->hide();
+        waylandClient_.reset();
         // The window beneath gets the keyboard back, also where no window manager hands it over.
         if (wasModal) {
             if (const TForm* beneath = Screen.ActiveForm(); beneath && beneath != &form_) {
@@ -703,6 +724,9 @@ void FormPeer::ApplyVisibility()
     widget->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     if (!shown_ && form_.Position() == TPosition::poScreenCenter)
         Centre();
+    // The size the compositor is about to give the window, from its first drawing on.
+    if (const auto client = std::exchange(waylandClient_, std::nullopt))
+        widget->resize(client->Width, client->Height);
     shown_ = true;
     ShowInState();
     widget->activateWindow();

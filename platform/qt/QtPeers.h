@@ -73,6 +73,7 @@ public:
 
 private:
     TSize ModelClient() const;
+    std::optional<TSize> WaylandClientOnShow() const;
     std::vector<ControlPeer*> OrderedChildren() const;
     void ApplyFlags();
     void ApplyResizability(QSize client);
@@ -90,6 +91,7 @@ private:
     std::optional<QPoint> placedAt_;
     std::optional<TWindowState> appliedState_;
     std::optional<TSize> frame_;
+    mutable std::optional<TSize> waylandClient_;
 };
 
 // Ticks on the 1/64 s grid: a single-shot timer re-armed after each tick to the next step that
