@@ -1,8 +1,9 @@
 // How much of the game window each tick repaints: the real game window with the real content, the
 // word left to fall, and every paint event of the window and of its controls counted with the
-// area of its region. Moving the word one pixel should repaint only its old and new places, the
-// union of two rectangles of the word's size, not the whole window. Prints one line: the pixels
-// painted per tick, against the word's area and the window's.
+// area of its region. Moving the word one pixel should repaint at most its old and new places, the
+// union of two rectangles of the word's size, not the whole window; over the bare window, where
+// its pixels are only copied one pixel lower, it repaints no more than the row it uncovers.
+// Prints one line: the pixels painted per tick, against the word's area and the window's.
 #include "GameWindowRun.h"
 
 #include <QApplication>
@@ -106,12 +107,13 @@ int main(int argc, char** argv)
         / static_cast<double>(ticksCounted);
     std::printf("repaint_bench (%s): %.0f px painted per tick (%.2f paint events; window %.0f px, "
                 "controls %.0f px), %.2f%% of the window's %lld px, %.2fx the word's %lld px; "
-                "goal about 2x the word's area\n",
+                "goal at most 2x the word's area: %s\n",
         platform.c_str(), perTick, static_cast<double>(counter->events) / ticksCounted,
         static_cast<double>(counter->windowPixels) / ticksCounted,
         static_cast<double>(counter->childPixels) / ticksCounted,
         100.0 * perTick / static_cast<double>(windowArea), windowArea,
-        perTick / static_cast<double>(wordArea), wordArea);
+        perTick / static_cast<double>(wordArea), wordArea,
+        perTick <= 2.0 * static_cast<double>(wordArea) ? "met" : "missed");
     delete counter;
     return 0;
 }

@@ -2,7 +2,7 @@
 // against the smallest Qt Widgets program showing a window of the same size, built with the same
 // flags: each is started RUNS times, in turn, and timed from just before its fork to its window's
 // first paint on the display; its peak resident memory comes from wait4. Prints one line: the
-// medians of both and their ratios, with the goals (at most 1.3x the time and 1.2x the memory).
+// medians of both and their ratios, with the goals (at most 1.2x the time and 1.2x the memory).
 //
 //   startup_bench GAME BARE [RUNS]
 #include <algorithm>
@@ -18,7 +18,7 @@
 namespace
 {
 
-constexpr double TimeGoal = 1.3;
+constexpr double TimeGoal = 1.2;
 constexpr double MemoryGoal = 1.2;
 
 struct Sample {

@@ -7,15 +7,26 @@
 TComponent::TComponent(TComponent* owner)
     : owner_(owner)
 {
-    if (owner_)
+    if (owner_) {
         owner_->components_.push_back(this);
+        owner_->byNameValid_ = false;
+    }
 }
 
 TComponent::~TComponent()
 {
     DestroyComponents();
-    if (owner_)
+    if (owner_) {
         std::erase(owner_->components_, this);
+        owner_->byNameValid_ = false;
+    }
+}
+
+void TComponent::SetName(std::string name)
+{
+    name_ = std::move(name);
+    if (owner_)
+        owner_->byNameValid_ = false;
 }
 
 void TComponent::DestroyComponents()
@@ -28,11 +39,16 @@ TComponent* TComponent::FindComponent(std::string_view name) const
 {
     if (name.empty())
         return nullptr;
-    for (TComponent* c : components_) {
-        if (SameText(c->Name(), name))
-            return c;
+    if (!byNameValid_) {
+        byName_.clear();
+        for (TComponent* c : components_) {
+            if (!c->Name().empty())
+                byName_.emplace(AnsiLowerCase(c->Name()), c);
+        }
+        byNameValid_ = true;
     }
-    return nullptr;
+    const auto found = byName_.find(AnsiLowerCase(name));
+    return found != byName_.end() ? found->second : nullptr;
 }
 
 TControl::TControl(TComponent* owner, TForm* parent)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TForm;
@@ -33,7 +34,7 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     TComponent* Owner() const { return owner_; }
 
     // The owned component of that name, compared ignoring case, or nullptr.
@@ -51,6 +52,10 @@ private:
     std::string name_;
     TComponent* owner_;
     std::vector<TComponent*> components_;
+    // The owned components by lower-cased name, the first of each name: made at the first lookup
+    // after a component came, went or was renamed, since the game looks some up at every tick.
+    mutable std::unordered_map<std::string, TComponent*> byName_;
+    mutable bool byNameValid_ = false;
 };
 
 // A visual control. A control on a form has that form as owner and parent; a form has no parent.

@@ -54,6 +54,8 @@ std::unique_ptr<Peer> HeadlessBackend::CreatePeer(TTimer&)
 
 int HeadlessBackend::TextWidth(const TFont& font, std::string_view line)
 {
+    if (textWidth)
+        return textWidth(font, line);
     return static_cast<int>(line.size()) * CharWidth(font);
 }
 

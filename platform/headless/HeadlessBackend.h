@@ -51,6 +51,9 @@ public:
     // Fixed metrics: each character is (Height * 6 + 5) / 11 pixels wide, one more in bold; a line
     // is Height * 4 / 3 pixels high.
     static int CharWidth(const TFont& font);
+    // When set, measures text instead of the fixed metrics, which make every width even: for a
+    // test that needs an odd one.
+    std::function<int(const TFont& font, std::string_view line)> textWidth;
 
     std::unique_ptr<Peer> CreatePeer(TControl& control) override;
     std::unique_ptr<Peer> CreatePeer(TTimer& timer) override;

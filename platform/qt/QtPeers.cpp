@@ -34,6 +34,8 @@ public:
     {
         // It takes the keys when none of its controls can, but is no stop of the Tab chain.
         setFocusPolicy(Qt::ClickFocus);
+        // Its paint fills it with the form's colour: Qt need not fill it with the palette's first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -97,8 +99,9 @@ private:
     FormPeer& peer_;
 };
 
-// The lines are laid out once per caption and font, not at each paint: the falling word repaints
-// 64 times a second, and shaping its letters again each time was most of what a tick cost.
+// The label is drawn once per caption and look into a picture that each paint only copies: the
+// falling word repaints 64 times a second, and laying out and drawing its letters again each time
+// was most of what a tick cost.
 class LabelWidget final : public QWidget
 {
 public:
@@ -108,23 +111,31 @@ public:
     {
     }
 
-    void TextChanged()
+    // Its caption, font, colours or transparency changed.
+    void LookChanged() { picture_ = QImage(); }
+
+    // A transparent label that covers nothing but its form is drawn on the form's colour and
+    // tells Qt that it paints every pixel of its own: then Qt moves it by copying its pixels,
+    // rather than painting the form beneath and the label again, which it must do where the label
+    // lies over another control. `next` is where the label is about to be.
+    void SettleOpacity(const QRect& next)
     {
-        lines_.clear();
-        laidOut_ = false;
+        const bool opaque = label_.Transparent() && OverFormAlone(geometry().united(next));
+        if (opaque == testAttribute(Qt::WA_OpaquePaintEvent))
+            return;
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (!laidOut_)
-            LayOut();
-        QPainter painter(this);
-        if (!label_.Transparent())
-            painter.fillRect(rect(), ToQColor(label_.Color()));
-        painter.setPen(ToQColor(label_.Font().Color));
-        for (const auto& line : lines_)
-            line->draw(&painter, QPointF(0, 0));
+        const qreal ratio = devicePixelRatioF();
+        const QRgb background = Background();
+        if (picture_.isNull() || picture_.devicePixelRatio() != ratio
+            || picture_.deviceIndependentSize() != QSizeF(size()) || background != background_)
+            Draw(ratio, background);
+        QPainter(this).drawImage(0, 0, picture_);
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -142,30 +153,61 @@ protected:
     }
 
 private:
-    // Each line on its own baseline, a line height below the one before, as drawText places it.
-    void LayOut()
+    bool OverFormAlone(const QRect& area) const
     {
+        for (const QObject* child : parentWidget()->children()) {
+            if (child == this || !child->isWidgetType())
+                continue;
+            const auto* widget = static_cast<const QWidget*>(child);
+            if (!widget->isWindow() && !widget->isHidden() && widget->geometry().intersects(area))
+                return false;
+        }
+        return true;
+    }
+
+    // What the text is drawn on: transparent where the label lets what lies beneath show.
+    QRgb Background() const
+    {
+        if (!label_.Transparent())
+            return ToQColor(label_.Color()).rgb();
+        const TControl* form = label_.Parent();
+        if (!form || !testAttribute(Qt::WA_OpaquePaintEvent))
+            return qRgba(0, 0, 0, 0);
+        return ToQColor(form->Color()).rgb();
+    }
+
+    // At the screen's pixel density, each line on its own baseline, a line height below the one
+    // before, as drawText places it.
+    void Draw(qreal ratio, QRgb background)
+    {
+        const bool opaque = qAlpha(background) == 255;
+        picture_ = QImage((QSizeF(size()) * ratio).toSize(),
+            opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(QColor::fromRgba(background));
+        background_ = background;
+        QPainter painter(&picture_);
+        painter.setPen(ToQColor(label_.Font().Color));
         const QFont font = ToQFont(label_.Font());
         const QFontMetrics metrics(font);
         int baseline = metrics.ascent();
         for (const std::string& text : label_.Lines()) {
-            auto layout = std::make_unique<QTextLayout>(ToQString(text), font, this);
-            layout->setCacheEnabled(true); // else the shaped glyphs go after each draw
-            layout->beginLayout();
-            QTextLine line = layout->createLine();
-            layout->endLayout();
-            if (line.isValid())
+            QTextLayout layout(ToQString(text), font, this);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            if (line.isValid()) {
                 line.setPosition(QPointF(0, baseline - line.ascent()));
-            lines_.push_back(std::move(layout));
+                line.draw(&painter, QPointF(0, 0));
+            }
             baseline += metrics.height();
         }
-        laidOut_ = true;
     }
 
     TLabel& label_;
     bool pressed_ = false;
-    std::vector<std::unique_ptr<QTextLayout>> lines_;
-    bool laidOut_ = false;
+    QImage picture_; // drawn at the first paint after a change
+    QRgb background_ = 0;
 };
 
 class LabelPeer final : public ControlPeer
@@ -177,13 +219,33 @@ public:
         ApplyAll();
     }
 
+    void Update(Change what) override
+    {
+        if (what == Change::Bounds) {
+            const TControl& label = Control();
+            View()->SettleOpacity(QRect(label.Left(), label.Top(), std::max(0, label.Width()),
+                std::max(0, label.Height())));
+        }
+        ControlPeer::Update(what);
+    }
+
+    void SiblingPlaced() override { View()->SettleOpacity(View()->geometry()); }
+
 protected:
     void Apply(Change what) override
     {
-        if (what == Change::Caption || what == Change::Font)
-            static_cast<LabelWidget*>(Widget())->TextChanged();
-        Widget()->update();
+        LabelWidget* widget = View();
+        if (what == Change::Caption || what == Change::Font || what == Change::Color)
+            widget->LookChanged();
+        if (what == Change::Color)
+            widget->SettleOpacity(widget->geometry());
+        // Moving or showing the widget repaints what it must already.
+        if (what != Change::Bounds && what != Change::Visible)
+            widget->update();
     }
+
+private:
+    LabelWidget* View() const { return static_cast<LabelWidget*>(Widget()); }
 };
 
 class ImageWidget final : public QWidget
@@ -497,9 +559,13 @@ void ControlPeer::Update(Change what)
     case Change::Bounds:
         widget_->setGeometry(control_.Left(), control_.Top(), std::max(0, control_.Width()),
             std::max(0, control_.Height()));
+        if (form_)
+            form_->ControlPlaced(*this);
         break;
     case Change::Visible:
         widget_->setVisible(control_.Visible());
+        if (form_)
+            form_->ControlPlaced(*this);
         break;
     case Change::Font: {
         widget_->setFont(ToQFont(control_.Font()));
@@ -752,6 +818,14 @@ void FormPeer::MeasureFrame()
         return;
     frame_ = TSize {frame.width(), frame.height()};
     backend_.NoteFrame(*frame_);
+}
+
+void FormPeer::ControlPlaced(const ControlPeer& placed)
+{
+    for (ControlPeer* child : children_) {
+        if (child != &placed)
+            child->SiblingPlaced();
+    }
 }
 
 void FormPeer::Adopt(ControlPeer* child)

@@ -31,6 +31,8 @@ public:
     virtual std::vector<QWidget*> FocusChain() const { return {}; }
     // The widget that takes the focus when Tab enters the control.
     virtual QWidget* FocusEntry() const;
+    // Another control of the form was moved, resized, shown or hidden.
+    virtual void SiblingPlaced() { }
 
 protected:
     // What a change means for this kind of control beyond geometry, visibility, font and cursor.
@@ -61,6 +63,8 @@ public:
     std::optional<TSize> MeasuredFrame() const { return frame_; }
     void MeasureFrame();
 
+    // Tells the other controls that one was moved, resized, shown or hidden.
+    void ControlPlaced(const ControlPeer& placed);
     void Adopt(ControlPeer* child);
     void Release(ControlPeer* child);
     // Puts the controls' widgets in Tab order: TabOrder first, then creation order.

@@ -60,6 +60,29 @@ TEST_F(Baskets, aCaptionWiderThanItsBasketStartsRightOfItByHalfTheExcess)
     EXPECT_EQ(BasketCaption(*Form1, 3).Left(), basket.Left() + (126 - 100) / 2);
 }
 
+// With 7 pixels a character every difference below is odd: half of it is truncated.
+TEST_F(Baskets, anOddDifferenceOfWidthsIsHalvedTruncated)
+{
+    backend.textWidth
+        = [](const TFont&, std::string_view line) { return 7 * static_cast<int>(line.size()); };
+    struct Case {
+        int pictureWidth;
+        int slot;
+        int offset;
+    };
+    const Case cases[] = {
+        {200, 1, (200 - 21) / 2}, // "Nom": 89
+        {200, 5, (200 - 77) / 2}, // "Conjonction": 61
+        {100, 3, (147 - 100) / 2}, // "Adjectif qualificatif", wider than its basket: 23
+    };
+    for (const Case& c : cases) {
+        UseOwnContent(c.pictureWidth);
+        StartGame(WordTypes);
+        EXPECT_EQ(BasketCaption(*Form1, c.slot).Left() - Basket(*Form1, c.slot).Left(), c.offset)
+            << BasketCaption(*Form1, c.slot).Caption();
+    }
+}
+
 TEST_F(Baskets, aWindowTooNarrowGivesANegativeGapAndOverlappingBaskets)
 {
     backend.screen = {600, ScreenHeight};

@@ -162,6 +162,113 @@ TEST_F(FallingWord, theTimerStopsBeforeEveryBoxAndRestartsForTheNextWord)
     EXPECT_EQ(Column().Top(), 0) << "the next word starts at the top";
 }
 
+// Both tests are strict, on either side: a top on the catch line or on the bottom edge is not past
+// it, a centre on a basket's last pixel is over the basket and one further is not.
+TEST_F(FallingWord, theCatchLineTheBottomAndABasketsRightEdgeFromBothSides)
+{
+    struct Case {
+        const char* what;
+        int centre;
+        int top; // after the tick
+        const char* message; // of the outcome, or nullptr for none
+    };
+    const Case cases[] = {
+        {"top on the catch line, over basket 1", 100, Catch, nullptr},
+        {"top a pixel below the catch line, over basket 1", 100, Catch + 1, "Juste !"},
+        {"top on the bottom edge, over no basket", 204, ScreenHeight, nullptr},
+        {"top a pixel below the bottom edge, over no basket", 204, ScreenHeight + 1, "Rat\xE9 !"},
+        {"centre on basket 1's last pixel", 3 + 200 - 1, Catch + 1, "Juste !"},
+        {"centre on basket 1's left + width", 3 + 200, Catch + 1, nullptr},
+        {"centre on basket 2's last pixel", 206 + 200 - 1, Catch + 1, "Faux !"},
+        {"centre on basket 2's left + width", 206 + 200, Catch + 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        backend.ClearEvents();
+        Game.AnswerIndex = 1;
+        Form1->Timer1->SetEnabled(true);
+        PlaceWordCentreAt(c.centre, c.top - 1);
+        Tick();
+        const auto messages = backend.Messages();
+        if (!c.message) {
+            EXPECT_TRUE(messages.empty()) << c.what;
+            EXPECT_EQ(Column().Top(), c.top) << c.what << ": the word falls on";
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_TRUE(messages[0].starts_with(c.message)) << c.what << ": " << messages[0];
+    }
+}
+
+// The centre is the left edge plus half the width truncated: a word 7 pixels wide has its centre
+// 3 pixels in.
+TEST_F(FallingWord, theCentreOfAWordOfOddWidthIsTruncated)
+{
+    backend.textWidth
+        = [](const TFont&, std::string_view line) { return 7 * static_cast<int>(line.size()); };
+    Column().SetCaption(Column().Caption());
+    ASSERT_EQ(Column().Width(), 7);
+    const std::pair<int, const char*> cases[] = {
+        {3 - 3, nullptr}, // centre 3: basket 1's left edge
+        {202 - 3, "Juste !"}, // centre 202: basket 1's last pixel
+    };
+    for (const auto& [left, message] : cases) {
+        backend.ClearEvents();
+        Form1->Timer1->SetEnabled(true);
+        Column().SetLeft(left);
+        Column().SetTop(Catch);
+        Tick();
+        EXPECT_EQ(backend.Messages(),
+            message ? std::vector<std::string> {message} : std::vector<std::string> {})
+            << "left " << left;
+    }
+}
+
+// On the twentieth question each outcome, its sound first, is followed by the final score and
+// nothing else: the tick ends there, although the word is still where a second test would fire.
+TEST_F(FallingWord, onTheTwentiethEachOutcomeEndsTheTickBeforeTheFinalScore)
+{
+    struct Case {
+        const char* what;
+        int screenWidth;
+        int answer;
+        int centre;
+        int top; // before the tick
+        unsigned beep;
+        const char* message;
+        int score;
+    };
+    const Case cases[] = {
+        // The bottom test comes next in the loop.
+        {"right, below the bottom over basket 1", ScreenWidth, 1, 100, ScreenHeight,
+            MB_ICONASTERISK, "Juste !", 8},
+        // Baskets at -66 and 68 overlap: basket 2 comes next.
+        {"wrong, in baskets 1 and 2 at once", 600, 2, 100, Catch, MB_ICONHAND, "Faux !", 7},
+        // Basket 2 comes next, and the word is over it below the catch line.
+        {"missed, below the bottom over basket 2", ScreenWidth, 2, 300, ScreenHeight, MB_ICONHAND,
+            "Rat\xE9 !", 7},
+    };
+    for (const Case& c : cases) {
+        backend.screen = {c.screenWidth, ScreenHeight};
+        Form1->SetModalResult(mrNone);
+        StartGame(WordTypes);
+        Game.QuestionNumber = QuestionsPerGame;
+        Game.Score = 7;
+        Game.AnswerIndex = c.answer;
+        PlaceWordCentreAt(c.centre, c.top);
+        backend.ClearEvents();
+        Tick();
+        ASSERT_EQ(backend.events.size(), 3u) << c.what;
+        EXPECT_EQ(backend.events[0].kind, HeadlessBackend::Event::Beep) << c.what;
+        EXPECT_EQ(backend.events[0].beep, c.beep) << c.what;
+        EXPECT_EQ(backend.events[1].kind, HeadlessBackend::Event::Message) << c.what;
+        EXPECT_TRUE(backend.events[1].text.starts_with(c.message)) << c.what;
+        EXPECT_EQ(backend.events[2].text, "Fini !\nScore final : " + IntToStr(c.score) + "/20")
+            << c.what;
+        EXPECT_EQ(Form1->ModalResult(), mrOk) << c.what;
+        EXPECT_FALSE(Form1->Timer1->Enabled()) << c.what;
+    }
+}
+
 TEST(WrongAnswerMessage, namesTheCategoryWithItsArticle)
 {
     struct Case {

@@ -22,6 +22,14 @@ TEST_F(Questions, theFirstQuestionFillsTheLabelsAndStartsTheWordAtTheTopMiddle)
     EXPECT_TRUE(backend.events.empty());
 }
 
+TEST_F(Questions, inAWindowOfOddWidthTheWordStartsAtHalfItTruncated)
+{
+    backend.screen = {1017, ScreenHeight};
+    StartGame(WordTypes);
+    ASSERT_EQ(Form1->ClientWidth(), 1017);
+    EXPECT_EQ(Column().Left(), 508);
+}
+
 TEST_F(Questions, aFixedSeedFixesThePicturesCategoriesAndWords)
 {
     // Seed 1234: five picture draws, then a category and a word for each question.

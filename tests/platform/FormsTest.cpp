@@ -26,6 +26,26 @@ TEST_F(Forms, findComponentIgnoresCase)
     EXPECT_EQ(form.FindComponent(""), nullptr);
 }
 
+// The lookup keeps up with components that come, go or are renamed after an earlier lookup.
+TEST_F(Forms, findComponentSeesComponentsChangedSinceTheLastLookup)
+{
+    auto* first = new TLabel(&form);
+    first->SetName("Label1");
+    ASSERT_EQ(form.FindComponent("label1"), first);
+    auto* twin = new TLabel(&form);
+    twin->SetName("LABEL1");
+    EXPECT_EQ(form.FindComponent("Label1"), first) << "the first of two of the same name";
+    auto* later = new TImage(&form);
+    later->SetName("Image5");
+    EXPECT_EQ(form.FindComponent("image5"), later) << "one created after a lookup";
+    first->SetName("Label9");
+    EXPECT_EQ(form.FindComponent("label9"), first) << "by its new name";
+    EXPECT_EQ(form.FindComponent("label1"), twin) << "the old name goes to the other";
+    delete twin;
+    EXPECT_EQ(form.FindComponent("label1"), nullptr) << "one destroyed";
+    EXPECT_EQ(form.FindComponent("label"), nullptr) << "a name's start is no name";
+}
+
 TEST_F(Forms, autoSizedLabelHasOneLinePerCarriageReturnPart)
 {
     auto* label = new TLabel(&form);

@@ -105,6 +105,32 @@ TEST_F(Resources, jpegDecodesTo24BitColourOnDemand)
     EXPECT_NEAR(pixels[middle + 2], 87, 3);
 }
 
+// A greyscale picture has one component a pixel: it is widened to three, grey, not left black.
+TEST_F(Resources, jpegDecodesColourAndGreyToTheirOwnColours)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        {"colour", EncodeJpeg(30, 20, 239, 209, 87), 239, 209, 87},
+        {"grey", EncodeGreyJpeg(30, 20, 128), 128, 128, 128},
+        {"light grey", EncodeGreyJpeg(30, 20, 230), 230, 230, 230},
+    };
+    for (const Case& c : cases) {
+        TJPEGImage image;
+        image.LoadFromStream(TMemoryStream(std::span<const std::uint8_t>(c.bytes)));
+        const auto& pixels = image.Pixels();
+        ASSERT_EQ(pixels.size(), 30u * 20u * 3u) << c.what;
+        for (const std::size_t at : {std::size_t {0}, (10 * 30 + 15) * std::size_t {3}}) {
+            EXPECT_NEAR(pixels[at], c.r, 3) << c.what;
+            EXPECT_NEAR(pixels[at + 1], c.g, 3) << c.what;
+            EXPECT_NEAR(pixels[at + 2], c.b, 3) << c.what;
+        }
+    }
+}
+
 TEST_F(Resources, anUnreadableHeaderFailsWithTheLibrarysMessageNumber)
 {
     EXPECT_EQ(loadFailure("GARBAGE"), "Erreur JPEG #" + std::to_string(JERR_NO_SOI));

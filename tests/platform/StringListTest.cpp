@@ -1,6 +1,9 @@
 #include "platform/StringList.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
+#include <span>
 
 namespace
 {
@@ -30,6 +33,24 @@ TEST(StringList, loadFromStreamSplitsAtEveryKindOfLineBreak)
         TStringList list;
         list.LoadFromStream(TMemoryStream(std::string_view(c.text)));
         EXPECT_EQ(list.Strings(), c.lines) << c.name;
+    }
+}
+
+// Read from a heap buffer of exactly the list's size, so that AddressSanitizer sees any look at
+// the byte after a final lone CR.
+TEST(StringList, aListEndingInALoneCarriageReturnIsReadWithinItsBytes)
+{
+    const std::pair<std::string, Lines> cases[] = {
+        {"car\r", {"car"}},
+        {"car\r\ncomme\r", {"car", "comme"}},
+        {"\r", {""}},
+    };
+    for (const auto& [text, lines] : cases) {
+        const auto bytes = std::make_unique<std::uint8_t[]>(text.size());
+        std::memcpy(bytes.get(), text.data(), text.size());
+        TStringList list;
+        list.LoadFromStream(TMemoryStream(std::span<const std::uint8_t>(bytes.get(), text.size())));
+        EXPECT_EQ(list.Strings(), lines);
     }
 }
 

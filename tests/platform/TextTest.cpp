@@ -40,6 +40,50 @@ TEST(Text, sameTextIgnoresCaseOnly)
     EXPECT_FALSE(SameText("\xE9", "e")) << "an accent is no case";
 }
 
+// The code page's own table for 0x80 to 0x9F; the five bytes it leaves undefined are the C1
+// controls of the same value.
+TEST(Text, windows1252HighBytesAreTheCodePagesCharacters)
+{
+    const std::pair<unsigned char, char32_t> table[] = {
+        {0x80, U'\u20AC'},
+        {0x81, 0x0081},
+        {0x82, U'\u201A'},
+        {0x83, U'\u0192'},
+        {0x84, U'\u201E'},
+        {0x85, U'\u2026'},
+        {0x86, U'\u2020'},
+        {0x87, U'\u2021'},
+        {0x88, U'\u02C6'},
+        {0x89, U'\u2030'},
+        {0x8A, U'\u0160'},
+        {0x8B, U'\u2039'},
+        {0x8C, U'\u0152'},
+        {0x8D, 0x008D},
+        {0x8E, U'\u017D'},
+        {0x8F, 0x008F},
+        {0x90, 0x0090},
+        {0x91, U'\u2018'},
+        {0x92, U'\u2019'},
+        {0x93, U'\u201C'},
+        {0x94, U'\u201D'},
+        {0x95, U'\u2022'},
+        {0x96, U'\u2013'},
+        {0x97, U'\u2014'},
+        {0x98, U'\u02DC'},
+        {0x99, U'\u2122'},
+        {0x9A, U'\u0161'},
+        {0x9B, U'\u203A'},
+        {0x9C, U'\u0153'},
+        {0x9D, 0x009D},
+        {0x9E, U'\u017E'},
+        {0x9F, U'\u0178'},
+    };
+    for (const auto& [byte, codePoint] : table)
+        EXPECT_EQ(Windows1252ToUnicode(byte), codePoint) << std::hex << int(byte);
+    EXPECT_EQ(Windows1252ToUtf8("\x80\x8C\x9C\x9F"), "\u20AC\u0152\u0153\u0178");
+    EXPECT_EQ(Utf8ToWindows1252("\u2018\u2019\u201C\u201D"), "\x91\x92\x93\x94");
+}
+
 TEST(Text, windows1252RoundTripsThroughUtf8)
 {
     EXPECT_EQ(Windows1252ToUtf8("R\xE8gles n\xB0 \x80\x9C\x9D"),

@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <jpeglib.h>
 
-std::vector<std::uint8_t> EncodeJpeg(
-    int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+namespace
+{
+
+// One flat colour of `components` samples a pixel, in that colour space.
+std::vector<std::uint8_t> EncodeFlat(
+    int width, int height, J_COLOR_SPACE space, std::vector<std::uint8_t> pixel)
 {
     jpeg_compress_struct info {};
     jpeg_error_mgr errors {};
@@ -14,19 +18,17 @@ std::vector<std::uint8_t> EncodeJpeg(
     unsigned char* out = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &out, &size);
+    const auto components = pixel.size();
     info.image_width = static_cast<JDIMENSION>(width);
     info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = static_cast<int>(components);
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        row[x * 3] = r;
-        row[x * 3 + 1] = g;
-        row[x * 3 + 2] = b;
-    }
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * components);
+    for (std::size_t x = 0; x < row.size(); ++x)
+        row[x] = pixel[x % components];
     while (info.next_scanline < info.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -36,6 +38,19 @@ std::vector<std::uint8_t> EncodeJpeg(
     std::vector<std::uint8_t> bytes(out, out + size);
     std::free(out);
     return bytes;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> EncodeJpeg(
+    int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return EncodeFlat(width, height, JCS_RGB, {r, g, b});
+}
+
+std::vector<std::uint8_t> EncodeGreyJpeg(int width, int height, std::uint8_t level)
+{
+    return EncodeFlat(width, height, JCS_GRAYSCALE, {level});
 }
 
 void TestResources::Add(const std::string& name, std::vector<std::uint8_t> bytes)

@@ -13,6 +13,9 @@
 std::vector<std::uint8_t> EncodeJpeg(
     int width, int height, std::uint8_t r = 239, std::uint8_t g = 209, std::uint8_t b = 87);
 
+// A w x h baseline greyscale JPEG (one component) of one flat grey level.
+std::vector<std::uint8_t> EncodeGreyJpeg(int width, int height, std::uint8_t level);
+
 // A resource table built from named blobs; install it for the length of a test.
 class TestResources
 {
