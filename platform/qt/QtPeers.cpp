@@ -2,6 +2,7 @@
 
 #include "QtBackend.h"
 #include "QtConvert.h"
+#include "QtX11.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -550,9 +551,55 @@ TSize FormPeer::ModelClient() const
 
 std::optional<TSize> FormPeer::ClientSize() const
 {
-    if (readingModel_ || !shown_ || !Widget())
+    if (readingModel_ || !Widget())
+        return std::nullopt;
+    // Hidden, a maximized form already has the size it will be shown with.
+    if (!Widget()->isVisible() && form_.WindowState() == TWindowState::wsMaximized)
+        return ClientSizeOnceShownMaximized();
+    if (!shown_)
         return std::nullopt;
     return TSize {Widget()->width(), Widget()->height()};
+}
+
+TSize FormPeer::ClientSizeOnceShownMaximized() const
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins frame = ExpectedFrame();
+    return {std::max(0, area.width() - frame.left() - frame.right()),
+        std::max(0, area.height() - frame.top() - frame.bottom())};
+}
+
+QMargins FormPeer::ExpectedFrame() const
+{
+    if (form_.BorderStyle() == TBorderStyle::bsNone)
+        return {};
+    if (frameMargins_ && frameState_ == form_.WindowState())
+        return *frameMargins_;
+    if (!frameAsked_) {
+        frameAsked_ = true;
+        QWidget* widget = Widget();
+        // Ask for the window as it will be shown: a manager frames a window it may resize
+        // otherwise. A maximized one is asked for still free to take the screen's size, as the
+        // manager would not maximize it else.
+        if (form_.BorderStyle() != TBorderStyle::bsSizeable && !FixedMaximized())
+            widget->setFixedSize(widget->size());
+        widget->winId();
+        askedFrame_ = AskFrameExtents(*widget, form_.WindowState() == TWindowState::wsMaximized);
+    }
+    if (askedFrame_)
+        return *askedFrame_;
+    if (frameMargins_)
+        return *frameMargins_;
+    // Another window's frame, as borders of one width around it and a title bar on top.
+    const TSize frame = backend_.FrameSize(form_);
+    const int border = frame.Width / 2;
+    return QMargins(border, frame.Height - border, frame.Width - border, border);
+}
+
+bool FormPeer::FixedMaximized() const
+{
+    return form_.WindowState() == TWindowState::wsMaximized
+        && form_.BorderStyle() != TBorderStyle::bsSizeable;
 }
 
 void FormPeer::Update(Change what)
@@ -621,10 +668,13 @@ void FormPeer::ApplyFlags()
 
 void FormPeer::ApplyResizability(QSize client)
 {
-    // A maximized window must be free to take the screen's size.
+    // A maximized window that the player may not resize is fixed at the size it is shown with;
+    // hidden, it waits for that size to be known.
     QWidget* widget = Widget();
-    if (form_.BorderStyle() != TBorderStyle::bsSizeable
-        && form_.WindowState() != TWindowState::wsMaximized) {
+    if (FixedMaximized() && widget->isVisible()) {
+        const TSize size = ClientSizeOnceShownMaximized();
+        widget->setFixedSize(size.Width, size.Height);
+    } else if (form_.BorderStyle() != TBorderStyle::bsSizeable && !FixedMaximized()) {
         widget->setFixedSize(client);
     } else {
         widget->setMinimumSize(0, 0);
@@ -649,12 +699,27 @@ void FormPeer::ApplyBounds()
 
 void FormPeer::Centre()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const TSize frame = backend_.FrameSize(form_);
-    const QSize outer = Widget()->size() + QSize(frame.Width, frame.Height);
-    Widget()->move(screen.x() + (screen.width() - outer.width()) / 2,
-        screen.y() + (screen.height() - outer.height()) / 2);
+    // Centred by its frame; a window larger than the screen keeps its title bar on the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = ExpectedFrame();
+    const QSize outer = Widget()->size().grownBy(frame);
+    const QPoint corner(std::max(area.left(), whole.x() + (whole.width() - outer.width()) / 2),
+        std::max(area.top(), whole.y() + (whole.height() - outer.height()) / 2));
+    Widget()->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), Widget()->size()));
     placedAt_ = QPoint(form_.Left(), form_.Top());
+}
+
+void FormPeer::PlaceMaximized()
+{
+    // Where the desktop puts it when it maximizes it, also for one that will not.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins frame = ExpectedFrame();
+    const TSize size = ClientSizeOnceShownMaximized();
+    Widget()->setFixedSize(size.Width, size.Height);
+    Widget()->setGeometry(
+        QRect(area.topLeft() + QPoint(frame.left(), frame.top()), QSize(size.Width, size.Height)));
 }
 
 void FormPeer::ShowInState()
@@ -662,6 +727,8 @@ void FormPeer::ShowInState()
     QWidget* widget = Widget();
     switch (form_.WindowState()) {
     case TWindowState::wsMaximized:
+        if (FixedMaximized() && !widget->isVisible())
+            PlaceMaximized();
         widget->showMaximized();
         break;
     case TWindowState::wsMinimized:
@@ -723,10 +790,15 @@ void FormPeer::MeasureFrame()
     const QWidget* widget = Widget();
     if (!widget->isVisible() || widget->isMinimized())
         return;
-    const QSize frame = widget->frameGeometry().size() - widget->geometry().size();
-    if (frame.width() < 0 || frame.height() < 0)
+    const QRect outer = widget->frameGeometry();
+    const QRect inner = widget->geometry();
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
         return;
-    frame_ = TSize {frame.width(), frame.height()};
+    frameMargins_ = margins;
+    frameState_ = form_.WindowState();
+    frame_ = TSize {margins.left() + margins.right(), margins.top() + margins.bottom()};
     backend_.NoteFrame(*frame_);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Forms.h"
 #include "platform/TimerSchedule.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +61,10 @@ public:
     void RunModal();
     std::optional<TSize> MeasuredFrame() const { return frame_; }
     void MeasureFrame();
+    // The client size a maximized form will have once shown: the screen's available area less
+    // the frame the desktop puts around the window. What a hidden maximized form reports, so
+    // that its show handler lays it out for the size it is about to have.
+    TSize ClientSizeOnceShownMaximized() const;
 
     void Adopt(ControlPeer* child);
     void Release(ControlPeer* child);
@@ -80,6 +85,10 @@ private:
     void ApplyVisibility();
     void ShowInState();
     void Centre();
+    void PlaceMaximized();
+    // The frame this form has or will have: measured once shown, asked of the desktop before.
+    QMargins ExpectedFrame() const;
+    bool FixedMaximized() const;
 
     TForm& form_;
     QtBackend& backend_;
@@ -90,6 +99,10 @@ private:
     std::optional<QPoint> placedAt_;
     std::optional<TWindowState> appliedState_;
     std::optional<TSize> frame_;
+    std::optional<QMargins> frameMargins_; // measured on the window as shown, in its last state
+    std::optional<TWindowState> frameState_;
+    mutable std::optional<QMargins> askedFrame_; // the desktop's answer before the first showing
+    mutable bool frameAsked_ = false;
 };
 
 // Ticks on the 1/64 s grid: a single-shot timer re-armed after each tick to the next step that

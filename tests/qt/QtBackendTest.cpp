@@ -184,17 +184,29 @@ TEST_F(QtBackendTest, maximizedFormIsMaximizedOnlyAfterItsShowHandler)
     form.SetBorderStyle(TBorderStyle::bsSingle);
     form.SetWindowState(TWindowState::wsMaximized);
     bool maximizedInOnShow = true;
+    TSize clientInOnShow;
     form.OnShow = [&](TObject*) {
         maximizedInOnShow = Widget(form)->isVisible();
         form.SetBounds(form.Left(), form.Top(), Screen.Width(), Screen.Height());
+        clientInOnShow = {form.ClientWidth(), form.ClientHeight()};
     };
     bool maximized = false;
+    bool fixed = false;
+    QSize shown;
+    QSize outer;
     ShowModalWith([&](QWidget* w) {
-        maximized = w->isMaximized() && w->maximumWidth() == QWIDGETSIZE_MAX;
+        maximized = w->isMaximized();
+        fixed = w->minimumSize() == w->maximumSize();
+        shown = w->size();
+        outer = w->frameGeometry().size();
         w->close();
     });
     EXPECT_FALSE(maximizedInOnShow);
     EXPECT_TRUE(maximized);
+    EXPECT_TRUE(fixed) << "a maximized window that is not sizeable cannot be resized either";
+    EXPECT_EQ(outer, QGuiApplication::primaryScreen()->availableGeometry().size());
+    EXPECT_EQ(QSize(clientInOnShow.Width, clientInOnShow.Height), shown)
+        << "OnShow sees the client size the window is shown with";
 }
 
 TEST_F(QtBackendTest, keyPressesReachOnKeyDownAsVirtualKeyCodes)
