@@ -459,6 +459,19 @@ private:
     bool showingLines_ = false;
 };
 
+// The window a modal form opens over: the modal window in front, else the main window.
+QWidget* WindowBeneath(const QWidget* form)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != form)
+        return modal;
+    if (const TForm* main = Application.MainForm()) {
+        QWidget* widget = QtBackend::WidgetOf(*main);
+        if (widget && widget != form && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ControlPeer::ControlPeer(TControl& control, QWidget* widget, FormPeer* form)
@@ -640,7 +653,10 @@ void FormPeer::Update(Change what)
 
 void FormPeer::ApplyFlags()
 {
-    Qt::WindowFlags flags = Qt::Window;
+    // A window shown modally over another, unless it fills the screen, is a dialog: the desktop
+    // ties it to the window beneath, keeps it above and may centre it there.
+    const bool dialog = form_.Modal() && form_.WindowState() != TWindowState::wsMaximized;
+    Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
     if (form_.BorderStyle() == TBorderStyle::bsNone) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -761,16 +777,18 @@ void FormPeer::ApplyVisibility()
     }
     if (widget->isVisible())
         return;
+    ApplyFlags();
     // Modality only takes effect on a hidden window.
     widget->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
-    QWidget* owner = form_.Modal() ? QApplication::activeWindow() : nullptr;
-    if (owner == widget)
-        owner = nullptr;
+    QWidget* owner = form_.Modal() ? WindowBeneath(widget) : nullptr;
     widget->winId();
     widget->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     if (!shown_ && form_.Position() == TPosition::poScreenCenter)
         Centre();
     shown_ = true;
+    // A modal window opens on its first control each time, whatever had the focus when it closed.
+    if (form_.Modal())
+        FocusFirst();
     ShowInState();
     widget->activateWindow();
 }
