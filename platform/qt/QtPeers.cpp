@@ -3,6 +3,7 @@
 #include "QtBackend.h"
 #include "QtConvert.h"
 #include "QtX11.h"
+#include "platform/Exceptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -207,18 +209,56 @@ protected:
         const TJPEGImage& graphic = image_.Picture()->Graphic();
         if (graphic.Empty())
             return;
-        if (picture_.isNull()) {
-            const auto& pixels = graphic.Pixels();
-            picture_ = QImage(pixels.data(), graphic.Width(), graphic.Height(), graphic.Width() * 3,
-                QImage::Format_RGB888)
-                           .copy();
+        QPainter painter(this);
+        // The device painted on, which is not the widget when it is drawn elsewhere.
+        const QPaintDevice* device = painter.paintEngine()->paintDevice();
+        const bool sharp = (device ? device : this)->devicePixelRatioF() > 1;
+        if (picture_.isNull() || sharp_ != sharp) {
+            picture_ = Rendering(graphic, sharp);
+            sharp_ = sharp;
         }
-        QPainter(this).drawImage(0, 0, picture_);
+        // At the picture's own size whichever rendering it is; smoothly where the screen's ratio
+        // is not the rendering's.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, graphic.Width(), graphic.Height()), picture_);
     }
 
 private:
+    static QImage Decoded(const TJPEGImage& graphic)
+    {
+        const auto& pixels = graphic.Pixels();
+        return QImage(pixels.data(), graphic.Width(), graphic.Height(), graphic.Width() * 3,
+            QImage::Format_RGB888)
+            .copy();
+    }
+
+    // On a screen of more device pixels than logical ones, a picture read from resource X is
+    // drawn from X@2x, the same picture at twice its size, where the program has one.
+    static QImage Rendering(const TJPEGImage& graphic, bool sharp)
+    {
+        if (sharp && !graphic.ResourceName().empty()) {
+            if (FindResource(graphic.ResourceName() + "@2x", RT_RCDATA)) {
+                try {
+                    TJPEGImage twice;
+                    twice.LoadFromStream(
+                        TResourceStream(graphic.ResourceName() + "@2x", RT_RCDATA));
+                    if (twice.Width() == 2 * graphic.Width()
+                        && twice.Height() == 2 * graphic.Height()) {
+                        QImage image = Decoded(twice);
+                        image.setDevicePixelRatio(2);
+                        return image;
+                    }
+                } catch (const Exception&) {
+                    // The picture itself is still there to draw.
+                }
+            }
+        }
+        return Decoded(graphic);
+    }
+
     TImage& image_;
-    QImage picture_; // decoded at the first paint after a change of picture
+    QImage picture_; // decoded at the first paint after a change of picture or of sharpness
+    bool sharp_ = false;
 };
 
 class ImagePeer final : public ControlPeer

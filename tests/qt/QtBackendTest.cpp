@@ -410,12 +410,13 @@ TEST_F(QtBackendTest, radioGroupFollowsThePlayersClickAndTheModel)
     EXPECT_EQ(checked(), std::vector<int> {});
 }
 
-QByteArray Jpeg(QColor left, QColor right)
+// A 16 x 8 picture (times `scale`), its left half in one colour and its right half in another.
+QByteArray Jpeg(QColor left, QColor right, int scale = 1)
 {
-    QImage image(16, 8, QImage::Format_RGB888);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 16; ++x)
-            image.setPixelColor(x, y, x < 8 ? left : right);
+    QImage image(16 * scale, 8 * scale, QImage::Format_RGB888);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, x < image.width() / 2 ? left : right);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -454,6 +455,72 @@ TEST_F(QtBackendTest, imageShowsItsPictureAtNaturalSizeAndFollowsANewOne)
     image->Picture()->Assign(Picture(Jpeg(Qt::green, Qt::green)));
     shown = Widget(*image)->grab().toImage();
     EXPECT_TRUE(Near(shown.pixel(2, 4), Qt::green)) << "the old picture was kept";
+}
+
+// What an image control shows when drawn at a device pixel ratio: its pixel at the logical
+// point x, y, and the size it is drawn at.
+QColor DrawnAt(QWidget* widget, qreal ratio, int x, int y)
+{
+    QImage target((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::black);
+    widget->render(&target);
+    return target.pixelColor(qRound(x * ratio), qRound(y * ratio));
+}
+
+TEST_F(QtBackendTest, imageDrawsTheTwiceAsLargeRenderingOfItsResourceOnADenseScreen)
+{
+    // A 16x8 picture, red and blue, and renderings of it under the resource's name with "@2x".
+    const QByteArray picture = Jpeg(Qt::red, Qt::blue);
+    const QByteArray twice = Jpeg(Qt::green, Qt::yellow, 2);
+    const QByteArray wrongSize = Jpeg(Qt::green, Qt::yellow, 3);
+    const auto bytes = [](const QByteArray& b) {
+        return std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(b.data()), static_cast<std::size_t>(b.size()));
+    };
+    const Resource table[] = {
+        {"SHARP", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture)},
+        {"SHARP@2x", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(twice)},
+        {"ALONE", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture)},
+        {"ODD", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture)},
+        {"ODD@2x", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(wrongSize)},
+        {"DAMAGED", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture)},
+        {"DAMAGED@2x", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture.left(20))},
+    };
+    const auto previous = InstalledResources();
+    InstallResources(table);
+    struct Case {
+        const char* name;
+        qreal ratio;
+        QColor left, right;
+    };
+    const Case cases[] = {
+        {"sharp", 1, Qt::red, Qt::blue},
+        {"sharp", 2, Qt::green, Qt::yellow},
+        {"sharp", 1.5, Qt::green, Qt::yellow},
+        {"alone", 2, Qt::red, Qt::blue},
+        {"odd", 2, Qt::red, Qt::blue},
+        {"damaged", 2, Qt::red, Qt::blue},
+    };
+    auto* image = new TImage(&form);
+    image->SetAutoSize(true);
+    form.Show();
+    for (const Case& c : cases) {
+        TJPEGImage loaded;
+        loaded.LoadFromStream(TResourceStream(c.name, RT_RCDATA));
+        image->Picture()->Assign(loaded);
+        EXPECT_EQ(Widget(*image)->size(), QSize(16, 8)) << c.name << " at " << c.ratio;
+        EXPECT_EQ(image->Width(), 16);
+        EXPECT_TRUE(Near(DrawnAt(Widget(*image), c.ratio, 3, 4).rgb(), c.left))
+            << c.name << " at " << c.ratio;
+        EXPECT_TRUE(Near(DrawnAt(Widget(*image), c.ratio, 12, 4).rgb(), c.right))
+            << c.name << " at " << c.ratio;
+    }
+    // The same picture read from elsewhere has no other rendering.
+    image->Picture()->Assign(Picture(picture));
+    EXPECT_TRUE(Near(DrawnAt(Widget(*image), 2, 3, 4).rgb(), Qt::red));
+    delete image;
+    InstallResources(previous);
 }
 
 TEST_F(QtBackendTest, memoShowsItsLinesAndHandsBackWhatIsTyped)
