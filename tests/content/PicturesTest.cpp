@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace
@@ -89,23 +90,27 @@ std::string PictureName(int number)
     return "BROZET" + IntToStr(number);
 }
 
+// The window's golden yellow, BackgroundColour, on which every basket stands.
+constexpr std::uint8_t Background[3] = {239, 209, 87};
+
+// The sizes of BROZET0 to BROZET20.
+constexpr std::pair<int, int> Sizes[PictureCount]
+    = {{200, 233}, {200, 193}, {200, 181}, {200, 172}, {200, 160}, {200, 121}, {200, 222},
+        {200, 201}, {200, 189}, {200, 161}, {200, 209}, {200, 200}, {200, 171}, {200, 129},
+        {200, 121}, {170, 217}, {200, 173}, {200, 143}, {170, 172}, {200, 143}, {200, 183}};
+
+TJPEGImage Decoded(const std::string& name)
+{
+    TJPEGImage picture;
+    picture.LoadFromStream(TResourceStream(name, RT_RCDATA));
+    return picture;
+}
+
 class Pictures : public EmbeddedContent
 {
-};
-
-TEST_F(Pictures, eachBasketPictureHasItsSizeAndIsABaselineJfifOfOneScan)
-{
-    const std::pair<int, int> sizes[PictureCount]
-        = {{200, 233}, {200, 193}, {200, 181}, {200, 172}, {200, 160}, {200, 121}, {200, 222},
-            {200, 201}, {200, 189}, {200, 161}, {200, 209}, {200, 200}, {200, 171}, {200, 129},
-            {200, 121}, {170, 217}, {200, 173}, {200, 143}, {170, 172}, {200, 143}, {200, 183}};
-    for (int n = 0; n < PictureCount; ++n) {
-        const std::string name = PictureName(n);
-        SCOPED_TRACE(name);
-        TJPEGImage picture;
-        picture.LoadFromStream(TResourceStream(name, RT_RCDATA));
-        EXPECT_EQ(std::pair(picture.Width(), picture.Height()), sizes[n]);
-
+protected:
+    static void ExpectBaselineJfifOfOneScan(const std::string& name)
+    {
         const JpegLayout layout = ReadLayout(Bytes(name));
         EXPECT_TRUE(layout.jfif);
         EXPECT_EQ(layout.version, 0x0102);
@@ -118,20 +123,130 @@ TEST_F(Pictures, eachBasketPictureHasItsSizeAndIsABaselineJfifOfOneScan)
         EXPECT_EQ(layout.scans, 1);
         EXPECT_TRUE(layout.ended);
     }
+};
+
+TEST_F(Pictures, eachBasketPictureHasItsSizeAndIsABaselineJfifOfOneScan)
+{
+    for (int n = 0; n < PictureCount; ++n) {
+        const std::string name = PictureName(n);
+        SCOPED_TRACE(name);
+        const TJPEGImage picture = Decoded(name);
+        EXPECT_EQ(std::pair(picture.Width(), picture.Height()), Sizes[n]);
+        ExpectBaselineJfifOfOneScan(name);
+    }
 }
 
-TEST_F(Pictures, aPictureDecodesWithTheBackgroundColourInItsCorner)
+TEST_F(Pictures, eachPictureHasARenderingAtTwiceItsSizeOfTheSameDrawing)
 {
+    for (int n = 0; n < PictureCount; ++n) {
+        const std::string name = PictureName(n) + "@2x";
+        SCOPED_TRACE(name);
+        const TJPEGImage single = Decoded(PictureName(n));
+        const TJPEGImage doubled = Decoded(name);
+        ASSERT_EQ(std::pair(doubled.Width(), doubled.Height()),
+            std::pair(2 * Sizes[n].first, 2 * Sizes[n].second));
+        ExpectBaselineJfifOfOneScan(name);
+
+        // Shrunk back to the single size, each 2 x 2 block averaged, the rendering matches the
+        // picture it stands for: the same basket, neither shifted nor drawn at another scale.
+        const std::vector<std::uint8_t>& small = single.Pixels();
+        const std::vector<std::uint8_t>& big = doubled.Pixels();
+        ASSERT_EQ(big.size(), small.size() * 4) << "an RGB triplet a pixel";
+        const int width = single.Width();
+        double difference = 0;
+        for (int y = 0; y < single.Height(); ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const auto at = [&](int bx, int by) {
+                        return big[(std::size_t(by) * 2 * width + bx) * 3 + c];
+                    };
+                    const double mean = (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y)
+                                            + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1))
+                        / 4.0;
+                    difference += std::abs(mean - small[(std::size_t(y) * width + x) * 3 + c]);
+                }
+        EXPECT_LT(difference / double(small.size()), 8) << "mean difference per sample";
+    }
+}
+
+// Decoded pixels of a picture, with an accessor by position.
+struct Decoding {
+    explicit Decoding(const std::string& name)
+        : picture(Decoded(name))
+    {
+    }
+    const std::uint8_t* At(int x, int y) const
+    {
+        return picture.Pixels().data() + (std::size_t(y) * picture.Width() + x) * 3;
+    }
+    bool Whole() const
+    {
+        return picture.Pixels().size() == std::size_t(picture.Width()) * picture.Height() * 3;
+    }
     TJPEGImage picture;
-    picture.LoadFromStream(TResourceStream(PictureName(2), RT_RCDATA));
-    const std::vector<std::uint8_t>& pixels = picture.Pixels();
-    ASSERT_EQ(pixels.size(), std::size_t(picture.Width()) * picture.Height() * 3);
-    // The basket stands on the window's golden yellow, RGB(239, 209, 87), give or take what
-    // the compression changes.
-    constexpr int Tolerance = 6;
-    EXPECT_NEAR(pixels[0], 239, Tolerance);
-    EXPECT_NEAR(pixels[1], 209, Tolerance);
-    EXPECT_NEAR(pixels[2], 87, Tolerance);
+};
+
+// The names of every picture at both sizes.
+std::vector<std::string> AllRenderings()
+{
+    std::vector<std::string> names;
+    for (int n = 0; n < PictureCount; ++n) {
+        names.push_back(PictureName(n));
+        names.push_back(PictureName(n) + "@2x");
+    }
+    return names;
+}
+
+TEST_F(Pictures, everyCornerOfEveryPictureIsExactlyTheBackgroundColour)
+{
+    // The game window's own yellow surrounds each picture: a corner of another shade shows where
+    // the picture ends.
+    for (const std::string& name : AllRenderings()) {
+        SCOPED_TRACE(name);
+        const Decoding decoding(name);
+        ASSERT_TRUE(decoding.Whole());
+        const int right = decoding.picture.Width() - 1, bottom = decoding.picture.Height() - 1;
+        for (const auto& [x, y] : {std::pair(0, 0), std::pair(right, 0), std::pair(0, bottom),
+                 std::pair(right, bottom)}) {
+            const std::uint8_t* pixel = decoding.At(x, y);
+            EXPECT_TRUE(std::equal(Background, Background + 3, pixel))
+                << "corner " << x << "," << y << " is " << int(pixel[0]) << "," << int(pixel[1])
+                << "," << int(pixel[2]);
+        }
+    }
+}
+
+TEST_F(Pictures, nothingIsCutByTheTopOrTheSidesOfItsPicture)
+{
+    // A basket stands on the bottom edge; everything else, handles and contents included, keeps
+    // clear of the other three, which show only the background, give or take the compression.
+    constexpr int Tolerance = 10;
+    for (const std::string& name : AllRenderings()) {
+        SCOPED_TRACE(name);
+        const Decoding decoding(name);
+        ASSERT_TRUE(decoding.Whole());
+        const int width = decoding.picture.Width(), height = decoding.picture.Height();
+        std::vector<std::pair<int, int>> edge;
+        for (int x = 0; x < width; ++x)
+            edge.emplace_back(x, 0);
+        for (int y = 1; y < height; ++y) {
+            edge.emplace_back(0, y);
+            edge.emplace_back(width - 1, y);
+        }
+        int drawn = 0;
+        std::pair<int, int> first {-1, -1};
+        for (const auto& [x, y] : edge) {
+            const std::uint8_t* pixel = decoding.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(pixel[c] - Background[c]) > Tolerance) {
+                    if (drawn++ == 0)
+                        first = {x, y};
+                    break;
+                }
+        }
+        EXPECT_EQ(drawn, 0) << "pixels off the background on the edges, the first at "
+                            << first.first << "," << first.second;
+    }
 }
 
 TEST_F(Pictures, theIconIsA48By43RgbPng)

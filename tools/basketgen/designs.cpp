@@ -1,27 +1,19 @@
 #include "designs.hpp"
 
-namespace basketgen {
-namespace {
+#include <algorithm>
 
-// Wicker colours.
+namespace basketgen
+{
+namespace
+{
+
+// Natural wicker.
 constexpr Rgb kStraw = rgb(0xE6C67E);
 constexpr Rgb kStrawDark = rgb(0xC29A52);
-constexpr Rgb kHoney = rgb(0xD3913E);
 constexpr Rgb kHoneyDark = rgb(0xA86C26);
 constexpr Rgb kChestnut = rgb(0x98592E);
 constexpr Rgb kChestnutDark = rgb(0x6E3C1C);
-constexpr Rgb kWillow = rgb(0xA9553A);
-constexpr Rgb kWillowDark = rgb(0x7C3624);
-constexpr Rgb kGreyWillow = rgb(0xCDB98C);
-constexpr Rgb kGreyWillowDark = rgb(0x857652);
-constexpr Rgb kStained = rgb(0x7B4A2A);
-constexpr Rgb kStainedDark = rgb(0x54301A);
-constexpr Rgb kSeagrass = rgb(0xC9B06A);
 constexpr Rgb kWhitePaint = rgb(0xF4F0E6);
-constexpr Rgb kBluePaint = rgb(0x4C7DC4);
-constexpr Rgb kGreenPaint = rgb(0x5FA04C);
-constexpr Rgb kRedPaint = rgb(0xCC4336);
-constexpr Rgb kPinkPaint = rgb(0xE98AA6);
 constexpr Rgb kInside = rgb(0x3C2614);
 
 Basket start(int width, int height)
@@ -34,12 +26,16 @@ Basket start(int width, int height)
     return b;
 }
 
-Band band(double v0, double v1, Weave weave, int rows, Rgb colour, Rgb accent = {}, int accentEvery = 0)
+Band band(
+    double v0, double v1, Weave weave, int rows, Rgb colour, Rgb accent = {}, int accentEvery = 0)
 {
     return {v0, v1, weave, rows, colour, accent, accentEvery};
 }
 
-Rim rim(RimStyle style, double thickness, Rgb colour) { return {style, thickness, colour}; }
+Rim rim(RimStyle style, double thickness, Rgb colour)
+{
+    return {style, thickness, colour};
+}
 
 Handle arch(double top, double width, Rgb colour, double span = 0.96)
 {
@@ -80,78 +76,82 @@ std::vector<Basket> pictures()
 {
     std::vector<Basket> all;
 
-    { // 0: tall round basket with a high handle, full of apples
+    { // 0: green apple basket, deep and round, with a high handle
         Basket b = start(200, 233);
         b.rimY = 120;
-        b.halfWidths = {86, 85, 80, 71, 60};
+        b.halfWidths = {82, 82, 77, 68, 57};
         b.stakes = 14;
-        b.stakeColour = kHoneyDark;
-        b.bands = {band(0, 0.84, Weave::Plain, 9, kHoney), band(0.84, 1, Weave::Rope, 2, kHoneyDark)};
-        b.rim = rim(RimStyle::Braid, 10, kHoney);
-        b.handle = arch(6, 11, kHoney);
+        b.stakeColour = rgb(0x236A2E);
+        b.bands = {band(0, 0.84, Weave::Plain, 9, rgb(0x3E9A4A)),
+            band(0.84, 1, Weave::Rope, 2, rgb(0x2C7A36))};
+        b.rim = rim(RimStyle::Braid, 10, rgb(0x3E9A4A));
+        b.handle = arch(10, 11, rgb(0x2C7A36));
         b.contents.kind = Filling::Apples;
         all.push_back(b);
     }
-    { // 1: flared straw bucket with two side loops
+    { // 1: navy waste-paper basket, flared, full of crumpled paper
         Basket b = start(200, 193);
-        b.rimY = 36;
-        b.halfWidths = {80, 75, 69, 63};
+        b.rimY = 82;
+        b.halfWidths = {82, 76, 69, 62, 56};
         b.perspective = 0.24;
-        b.stakes = 13;
-        b.stakeColour = kStrawDark;
-        b.bands = {band(0, 0.1, Weave::Rope, 2, kStrawDark), band(0.1, 0.86, Weave::Twill, 11, kStraw),
-                   band(0.86, 1, Weave::Rope, 2, kStrawDark)};
-        b.rim = rim(RimStyle::Roll, 9, kStraw);
-        b.handle = ears(15, 8, kStrawDark);
+        b.stakes = 14;
+        b.stakeColour = rgb(0x1C2E62);
+        b.bands = {band(0, 0.1, Weave::Rope, 1, rgb(0x6F8FD8)),
+            band(0.1, 0.88, Weave::Plain, 8, rgb(0x2D4C9A), rgb(0x6F8FD8), 4),
+            band(0.88, 1, Weave::Rope, 1, rgb(0x6F8FD8))};
+        b.rim = rim(RimStyle::Roll, 9, rgb(0x24407E));
+        b.contents.kind = Filling::Paper;
         all.push_back(b);
     }
-    { // 2: the picnic basket: round belly, handle, checked napkin
+    { // 2: the picnic basket: honey wicker, round belly, handle, checked napkin
         Basket b = start(200, 181);
         b.rimY = 92;
-        b.halfWidths = {84, 87, 83, 73, 60};
+        b.halfWidths = {82, 85, 81, 71, 58};
         b.stakes = 14;
         b.stakeColour = rgb(0x9A5E2A);
-        b.bands = {band(0, 0.08, Weave::Rope, 1, rgb(0xA8682E)), band(0.08, 0.85, Weave::Plain, 7, rgb(0xC98238)),
-                   band(0.85, 1, Weave::Rope, 2, rgb(0xA8682E))};
+        b.bands = {band(0, 0.08, Weave::Rope, 1, rgb(0xA8682E)),
+            band(0.08, 0.85, Weave::Plain, 7, rgb(0xC98238)),
+            band(0.85, 1, Weave::Rope, 2, rgb(0xA8682E))};
         b.rim = rim(RimStyle::Braid, 11, rgb(0xC98238));
-        b.handle = arch(4, 11, rgb(0xC07A34));
+        b.handle = arch(9, 11, rgb(0xC07A34));
         b.contents = {Filling::Napkin, rgb(0xD3302A)};
         all.push_back(b);
     }
-    { // 3: chestnut picnic hamper with a lid and a carrying loop
+    { // 3: red picnic hamper, a box with a flat lid and a carrying loop
         Basket b = start(200, 172);
-        b.rimY = 66;
-        b.halfWidths = {88, 87, 85};
+        b.rimY = 68;
+        b.halfWidths = {83, 83, 81};
         b.squareness = 5;
         b.perspective = 0.22;
         b.perspectiveGrowth = 0.02;
         b.stakes = 12;
-        b.stakeColour = kChestnutDark;
-        b.bands = {band(0, 1, Weave::Plait, 7, kChestnut, rgb(0xB06C3A))};
-        b.rim = rim(RimStyle::Wrap, 8, kChestnutDark);
-        b.lid = lid(12, 0, kChestnut, Weave::Plait, 5);
+        b.stakeColour = rgb(0x7A1E16);
+        b.bands = {band(0, 1, Weave::Plait, 7, rgb(0xC0392B), rgb(0xE0604C))};
+        b.rim = rim(RimStyle::Wrap, 8, rgb(0x7A1E16));
+        b.lid = lid(12, 0, rgb(0xC0392B), Weave::Plait, 5);
         b.lid.loop = true;
-        b.lid.knobColour = kChestnutDark;
+        b.lid.knobColour = rgb(0x5A160E);
         b.handle.width = 9;
         all.push_back(b);
     }
-    { // 4: low reddish willow bowl with side loops
+    { // 4: lilac knitting basket, a low bowl of balls of wool
         Basket b = start(200, 160);
-        b.rimY = 70;
-        b.halfWidths = {82, 80, 72, 58, 42};
+        b.rimY = 94;
+        b.halfWidths = {80, 78, 70, 57, 43};
         b.perspective = 0.3;
         b.stakes = 14;
-        b.stakeColour = kWillowDark;
-        b.bands = {band(0, 1, Weave::Plain, 7, kWillow)};
-        b.rim = rim(RimStyle::Braid, 11, kWillow);
-        b.handle = ears(14, 8, kWillowDark);
+        b.stakeColour = rgb(0x6E4E96);
+        b.bands = {band(0, 1, Weave::Plain, 6, rgb(0xB79AD6))};
+        b.rim = rim(RimStyle::Braid, 10, rgb(0x9474BE));
+        b.contents.kind = Filling::Wool;
         all.push_back(b);
     }
-    { // 5: coiled straw bread tray with rolls
+    { // 5: long straw bread tray with rolls
         Basket b = start(200, 121);
-        b.rimY = 64;
-        b.halfWidths = {93, 89, 80};
-        b.perspective = 0.3;
+        b.rimY = 60;
+        b.halfWidths = {86, 83, 74};
+        b.squareness = 2.6;
+        b.perspective = 0.24;
         b.stakes = 16;
         b.stakeColour = kStrawDark;
         b.bands = {band(0, 1, Weave::Coil, 4, kStraw, rgb(0x9C6B2E))};
@@ -159,205 +159,212 @@ std::vector<Basket> pictures()
         b.contents.kind = Filling::Bread;
         all.push_back(b);
     }
-    { // 6: tall painted laundry basket, white with blue rows
+    { // 6: tall chestnut vegetable basket with side loops, carrots and leeks
         Basket b = start(200, 222);
-        b.rimY = 32;
-        b.halfWidths = {78, 76, 74, 71};
-        b.perspective = 0.24;
+        b.rimY = 108;
+        b.halfWidths = {78, 76, 72, 66};
+        b.perspective = 0.26;
         b.stakes = 14;
-        b.stakeColour = rgb(0xC9C2B2);
-        b.bands = {band(0, 0.9, Weave::Plain, 14, kWhitePaint, kBluePaint, 3), band(0.9, 1, Weave::Rope, 2, kBluePaint)};
-        b.rim = rim(RimStyle::Roll, 10, kBluePaint);
-        b.handle = ears(11, 7, kBluePaint);
+        b.stakeColour = kChestnutDark;
+        b.bands = {band(0, 0.12, Weave::Rope, 2, rgb(0x7A4422)),
+            band(0.12, 0.88, Weave::Twill, 8, kChestnut),
+            band(0.88, 1, Weave::Rope, 2, rgb(0x7A4422))};
+        b.rim = rim(RimStyle::Wrap, 10, kChestnutDark);
+        b.handle = ears(9, 8, kChestnutDark);
+        b.contents.kind = Filling::Vegetables;
         all.push_back(b);
     }
-    { // 7: oval honey market basket with a handle
+    { // 7: pink Easter basket with a high handle, painted eggs on grass
         Basket b = start(200, 201);
-        b.rimY = 104;
-        b.halfWidths = {90, 87, 80, 70};
-        b.squareness = 2.4;
-        b.perspective = 0.3;
-        b.stakes = 15;
-        b.stakeColour = kHoneyDark;
-        b.bands = {band(0, 0.88, Weave::Twill, 9, rgb(0xDDA04A)), band(0.88, 1, Weave::Rope, 1, kHoneyDark)};
-        b.rim = rim(RimStyle::Wrap, 10, kHoneyDark);
-        b.handle = arch(8, 12, kHoneyDark, 0.9);
+        b.rimY = 112;
+        b.halfWidths = {82, 81, 75, 65, 54};
+        b.stakes = 14;
+        b.stakeColour = rgb(0xA83A6A);
+        b.bands = {band(0, 1, Weave::Plain, 7, rgb(0xEE7AA6), kWhitePaint, 3)};
+        b.rim = rim(RimStyle::Braid, 10, rgb(0xD85A8E));
+        b.handle = arch(10, 10, rgb(0xD85A8E));
+        b.contents.kind = Filling::PaintedEggs;
         all.push_back(b);
     }
-    { // 8: white flower basket, flared, with a slender handle
+    { // 8: purple flower basket, flared, with a slender handle
         Basket b = start(200, 189);
-        b.rimY = 104;
-        b.halfWidths = {90, 77, 63, 52};
+        b.rimY = 106;
+        b.halfWidths = {84, 74, 61, 50};
         b.perspective = 0.28;
         b.stakes = 14;
-        b.stakeColour = rgb(0xE2DCCD);
-        b.bands = {band(0, 1, Weave::Herring, 8, rgb(0xFFFDF8))};
-        b.rim = rim(RimStyle::Braid, 9, kWhitePaint);
-        b.handle = arch(6, 8, kWhitePaint);
-        b.contents = {Filling::Flowers, rgb(0xA25BD6)};
+        b.stakeColour = rgb(0x46266E);
+        b.bands = {band(0, 1, Weave::Herring, 7, rgb(0x7D4FB5))};
+        b.rim = rim(RimStyle::Braid, 9, rgb(0x6A3EA0));
+        b.handle = arch(10, 8, rgb(0x6A3EA0));
+        b.contents = {Filling::Flowers, rgb(0xE0302A)};
         all.push_back(b);
     }
-    { // 9: square splint basket with a checkerboard plait
+    { // 9: white square punnet heaped with strawberries
         Basket b = start(200, 161);
-        b.rimY = 40;
-        b.halfWidths = {88, 86, 84};
+        b.rimY = 72;
+        b.halfWidths = {80, 79, 77};
         b.squareness = 6;
-        b.perspective = 0.2;
+        b.perspective = 0.22;
         b.perspectiveGrowth = 0.02;
         b.stakes = 10;
-        b.stakeColour = kStrawDark;
-        b.bands = {band(0, 1, Weave::Plait, 8, kStraw, rgb(0xD8A85A))};
-        b.rim = rim(RimStyle::Wrap, 9, rgb(0x8E5A2C));
-        b.handle = ears(12, 7, rgb(0x8E5A2C));
+        b.stakeColour = rgb(0xB8B0A0);
+        b.bands = {band(0, 1, Weave::Plait, 6, kWhitePaint, rgb(0xE2DCCD))};
+        b.rim = rim(RimStyle::Wrap, 9, rgb(0xC8302A));
+        b.contents.kind = Filling::Strawberries;
         all.push_back(b);
     }
-    { // 10: pot-bellied coiled seagrass basket with dark stripes
+    { // 10: sky-blue fruit basket with side loops, full of oranges
         Basket b = start(200, 209);
-        b.rimY = 40;
-        b.halfWidths = {58, 70, 84, 86, 76, 60};
-        b.perspective = 0.26;
-        b.stakes = 15;
-        b.stakeColour = kSeagrass;
-        b.bands = {band(0, 1, Weave::Coil, 13, kSeagrass, rgb(0x6E2A18), 4)};
-        b.rim = rim(RimStyle::Roll, 9, rgb(0x6E2A18));
+        b.rimY = 112;
+        b.halfWidths = {78, 80, 76, 66, 55};
+        b.stakes = 14;
+        b.stakeColour = rgb(0x1F5E9A);
+        b.bands = {band(0, 1, Weave::Twill, 7, rgb(0x4AA3E6))};
+        b.rim = rim(RimStyle::Roll, 10, rgb(0x2F7CC4));
+        b.handle = ears(8, 8, rgb(0x2F7CC4));
+        b.contents = {Filling::Oranges, rgb(0xF28A1C)};
         all.push_back(b);
     }
-    { // 11: round willow hamper with a domed lid and a knob
+    { // 11: round burgundy basket with a domed lid and a golden knob
         Basket b = start(200, 200);
-        b.rimY = 80;
+        b.rimY = 84;
         b.halfWidths = {80, 86, 88, 83, 70};
         b.perspective = 0.26;
         b.stakes = 14;
-        b.stakeColour = kWillowDark;
-        b.bands = {band(0, 0.9, Weave::Plain, 9, rgb(0xB86446)), band(0.9, 1, Weave::Rope, 1, kWillowDark)};
-        b.rim = rim(RimStyle::Braid, 9, rgb(0xB86446));
-        b.lid = lid(10, 22, rgb(0xB86446), Weave::Plain, 5);
+        b.stakeColour = rgb(0x4E0E20);
+        b.bands = {band(0, 0.9, Weave::Plain, 9, rgb(0x9A2A4A)),
+            band(0.9, 1, Weave::Rope, 1, rgb(0x6A1830))};
+        b.rim = rim(RimStyle::Braid, 9, rgb(0x9A2A4A));
+        b.lid = lid(10, 24, rgb(0x9A2A4A), Weave::Plain, 5);
         b.lid.knob = true;
-        b.lid.knobColour = kWillowDark;
+        b.lid.knobColour = rgb(0xE8B23A);
         all.push_back(b);
     }
-    { // 12: red painted bucket with a swing handle
+    { // 12: black and white checked shopping basket, square, with a handle
         Basket b = start(200, 171);
-        b.rimY = 60;
-        b.halfWidths = {74, 71, 66, 61};
-        b.perspective = 0.25;
-        b.stakes = 13;
-        b.stakeColour = rgb(0x9A2E24);
-        b.bands = {band(0, 0.12, Weave::Rope, 2, kWhitePaint), band(0.12, 0.86, Weave::Plain, 7, kRedPaint),
-                   band(0.86, 1, Weave::Rope, 2, kWhitePaint)};
-        b.rim = rim(RimStyle::Roll, 9, kRedPaint);
-        Handle h;
-        h.kind = HandleKind::Bail;
-        h.top = 6;
-        h.width = 6;
-        h.earSize = 9;
-        h.colour = rgb(0x8A2A20);
-        b.handle = h;
+        b.rimY = 92;
+        b.halfWidths = {84, 84, 82};
+        b.squareness = 5;
+        b.perspective = 0.24;
+        b.perspectiveGrowth = 0.02;
+        b.stakes = 10;
+        b.stakeColour = rgb(0x202024);
+        b.bands = {band(0, 1, Weave::Plait, 6, rgb(0x2E2E34), rgb(0xF2F0EA))};
+        b.rim = rim(RimStyle::Wrap, 9, rgb(0x2A2A2E));
+        b.handle = arch(9, 10, rgb(0x2A2A2E), 0.9);
         all.push_back(b);
     }
-    { // 13: low oval chestnut basket, herringbone, side loops
+    { // 13: low oval lime-green basket of cherries
         Basket b = start(200, 129);
-        b.rimY = 56;
-        b.halfWidths = {82, 80, 74, 64};
+        b.rimY = 70;
+        b.halfWidths = {82, 79, 72, 62};
         b.squareness = 2.3;
-        b.perspective = 0.32;
+        b.perspective = 0.3;
         b.stakes = 15;
-        b.stakeColour = kChestnutDark;
-        b.bands = {band(0, 1, Weave::Herring, 5, kChestnut)};
-        b.rim = rim(RimStyle::Braid, 10, kChestnut);
-        b.handle = ears(13, 8, kChestnutDark);
+        b.stakeColour = rgb(0x4E7A1A);
+        b.bands = {band(0, 1, Weave::Herring, 5, rgb(0x9CCB3E))};
+        b.rim = rim(RimStyle::Braid, 10, rgb(0x7CAF2A));
+        b.contents.kind = Filling::Cherries;
         all.push_back(b);
     }
-    { // 14: coiled tray in natural and green, full of eggs
+    { // 14: flat coiled orange tray of eggs
         Basket b = start(200, 121);
-        b.rimY = 66;
-        b.halfWidths = {90, 86, 76};
-        b.perspective = 0.32;
+        b.rimY = 60;
+        b.halfWidths = {84, 80, 70};
+        b.perspective = 0.24;
         b.stakes = 14;
-        b.stakeColour = kSeagrass;
-        b.bands = {band(0, 1, Weave::Coil, 4, rgb(0xD9C38A), kGreenPaint, 2)};
-        b.rim = rim(RimStyle::Wrap, 9, kGreenPaint);
+        b.stakeColour = rgb(0xA8480C);
+        b.bands = {band(0, 1, Weave::Coil, 4, rgb(0xEE8A2E), rgb(0xFFF1D6), 0)};
+        b.rim = rim(RimStyle::Wrap, 9, rgb(0xC8601A));
         b.contents.kind = Filling::Eggs;
         all.push_back(b);
     }
-    { // 15: narrow, tall dark basket with a high handle
+    { // 15: tall narrow magenta bread basket with baguettes standing up
         Basket b = start(170, 217);
-        b.rimY = 104;
-        b.halfWidths = {68, 66, 61, 55};
-        b.perspective = 0.28;
-        b.stakes = 12;
-        b.stakeColour = kStainedDark;
-        b.bands = {band(0, 0.12, Weave::Rope, 2, kStained), band(0.12, 0.5, Weave::Plain, 4, kStained),
-                   band(0.5, 0.62, Weave::Rope, 2, rgb(0xA06A3A)), band(0.62, 1, Weave::Plain, 4, kStained)};
-        b.rim = rim(RimStyle::Wrap, 10, kStained);
-        b.handle = arch(4, 10, kStained);
+        b.rimY = 118;
+        b.halfWidths = {60, 60, 58, 55};
+        b.perspective = 0.3;
+        b.stakes = 11;
+        b.stakeColour = rgb(0x6E1448);
+        b.bands = {band(0, 0.12, Weave::Rope, 2, rgb(0x8E1E5E)),
+            band(0.12, 0.88, Weave::Plain, 6, rgb(0xC43A8C)),
+            band(0.88, 1, Weave::Rope, 2, rgb(0x8E1E5E))};
+        b.rim = rim(RimStyle::Wrap, 9, rgb(0x8E1E5E));
+        b.contents.kind = Filling::Baguettes;
         all.push_back(b);
     }
-    { // 16: honey box hamper with a lid under a big handle
+    { // 16: rainbow-striped oval basket with a handle
         Basket b = start(200, 173);
-        b.rimY = 92;
-        b.halfWidths = {86, 86, 84};
-        b.squareness = 4.5;
-        b.perspective = 0.22;
-        b.perspectiveGrowth = 0.02;
-        b.stakes = 14;
-        b.stakeColour = kHoneyDark;
-        b.bands = {band(0, 1, Weave::Twill, 7, kHoney)};
-        b.rim = rim(RimStyle::Roll, 8, kHoneyDark);
-        b.lid = lid(12, 0, kHoney, Weave::Plain, 5);
-        b.handle = arch(8, 11, kHoneyDark);
+        b.rimY = 84;
+        b.halfWidths = {83, 81, 74, 63};
+        b.squareness = 2.4;
+        b.perspective = 0.28;
+        b.stakes = 15;
+        b.stakeColour = rgb(0x8A6A3A);
+        const Rgb stripes[] = {rgb(0xE0342C), rgb(0xF28A1C), rgb(0xF2D03A), rgb(0x3EA44A),
+            rgb(0x2F7CD0), rgb(0x7D4FB5)};
+        for (int k = 0; k < 6; ++k)
+            b.bands.push_back(band(k / 6.0, (k + 1) / 6.0, Weave::Plain, 1, stripes[k]));
+        b.rim = rim(RimStyle::Braid, 10, kStraw);
+        b.handle = arch(10, 10, kStrawDark, 0.92);
         all.push_back(b);
     }
-    { // 17: wide buff willow basket with chestnut rows and a low handle
+    { // 17: wide, low slate-blue basket with two side loops, full of ceps
         Basket b = start(200, 143);
-        b.rimY = 76;
-        b.halfWidths = {90, 88, 80, 68};
-        b.perspective = 0.25;
-        b.stakes = 16;
-        b.stakeColour = kChestnutDark;
-        b.bands = {band(0, 0.8, Weave::Twill, 6, kGreyWillow, kChestnut, 3),
-                   band(0.8, 1, Weave::Rope, 1, kChestnutDark)};
-        b.rim = rim(RimStyle::Braid, 10, kChestnut);
-        b.handle = arch(6, 10, kChestnut);
-        all.push_back(b);
-    }
-    { // 18: small green painted pot with a lid and side loops
-        Basket b = start(170, 172);
-        b.rimY = 70;
-        b.halfWidths = {62, 70, 72, 64};
-        b.perspective = 0.27;
-        b.stakes = 12;
-        b.stakeColour = rgb(0x3E7430);
-        b.bands = {band(0, 1, Weave::Plain, 8, kGreenPaint, rgb(0xF2E6A0), 4)};
-        b.rim = rim(RimStyle::Roll, 8, rgb(0x3E7430));
-        b.lid = lid(9, 14, kGreenPaint, Weave::Plain, 4);
-        b.lid.knob = true;
-        b.lid.knobColour = rgb(0xF2C84A);
-        b.handle = ears(11, 7, rgb(0x3E7430));
-        all.push_back(b);
-    }
-    { // 19: low oval white basket with a twill weave and braided rim
-        Basket b = start(200, 143);
-        b.rimY = 46;
-        b.halfWidths = {88, 86, 80, 70};
+        b.rimY = 58;
+        b.halfWidths = {78, 77, 71, 60};
         b.squareness = 2.3;
         b.perspective = 0.3;
         b.stakes = 16;
-        b.stakeColour = rgb(0xC4BBA8);
-        b.bands = {band(0, 1, Weave::Twill, 7, kWhitePaint)};
-        b.rim = rim(RimStyle::Braid, 12, rgb(0xE9DCC0));
+        b.stakeColour = rgb(0x34404E);
+        b.bands = {band(0, 1, Weave::Twill, 6, rgb(0x6A7F96))};
+        b.rim = rim(RimStyle::Braid, 10, rgb(0x54687E));
+        b.handle = ears(10, 8, rgb(0x3E4C5E));
+        b.contents.kind = Filling::Mushrooms;
         all.push_back(b);
     }
-    { // 20: pink and natural flared basket with a handle
+    { // 18: small coral bowl basket with a swing handle
+        Basket b = start(170, 172);
+        b.rimY = 88;
+        b.halfWidths = {68, 64, 56, 44};
+        b.perspective = 0.3;
+        b.stakes = 12;
+        b.stakeColour = rgb(0x9A3A2A);
+        b.bands = {band(0, 1, Weave::Plain, 6, rgb(0xF27B62), rgb(0xFFE3D2), 3)};
+        b.rim = rim(RimStyle::Roll, 9, rgb(0xD85A44));
+        Handle h;
+        h.kind = HandleKind::Bail;
+        h.top = 8;
+        h.width = 6;
+        h.earSize = 7;
+        h.colour = rgb(0xB8442E);
+        b.handle = h;
+        all.push_back(b);
+    }
+    { // 19: long olive tray, a low rounded box with side loops
+        Basket b = start(200, 143);
+        b.rimY = 70;
+        b.halfWidths = {80, 80, 78};
+        b.squareness = 4.5;
+        b.perspective = 0.3;
+        b.perspectiveGrowth = 0.02;
+        b.stakes = 14;
+        b.stakeColour = rgb(0x4A4A16);
+        b.bands = {band(0, 1, Weave::Twill, 5, rgb(0x9A9A3A))};
+        b.rim = rim(RimStyle::Roll, 9, rgb(0x6E6E22));
+        b.handle = ears(8, 7, rgb(0x5A5A1A));
+        all.push_back(b);
+    }
+    { // 20: turquoise basket with a cat looking out
         Basket b = start(200, 183);
-        b.rimY = 82;
-        b.halfWidths = {86, 76, 66, 58};
+        b.rimY = 92;
+        b.halfWidths = {84, 75, 65, 57};
         b.perspective = 0.27;
         b.stakes = 14;
-        b.stakeColour = kStrawDark;
-        b.bands = {band(0, 1, Weave::Plain, 8, kStraw, kPinkPaint, 2)};
-        b.rim = rim(RimStyle::Wrap, 10, kPinkPaint);
-        b.handle = arch(6, 10, kPinkPaint);
+        b.stakeColour = rgb(0x0E5E5A);
+        b.bands = {band(0, 1, Weave::Plain, 7, rgb(0x24B0A8), kWhitePaint, 3)};
+        b.rim = rim(RimStyle::Wrap, 10, rgb(0x138A84));
+        b.contents.kind = Filling::Cat;
         all.push_back(b);
     }
     return all;
@@ -378,7 +385,7 @@ Basket iconBasket(double width, double height, double detail)
     // small icons get thicker canes so that the shape still reads
     const double bold = 1 + 0.7 * (1 - detail);
     b.rim = rim(detail < 0.5 ? RimStyle::Roll : RimStyle::Braid, 11 * s * bold, rgb(0xC98238));
-    b.handle = arch(height * 0.04, 11 * s * bold, rgb(0xC07A34));
+    b.handle = arch(std::max(1.5, height * 0.06), 11 * s * bold, rgb(0xC07A34));
     b.contents = {Filling::Napkin, rgb(0xD3302A)};
     b.inside = rgb(0x5A3A1E);
     b.bottomMargin = height * 0.02;

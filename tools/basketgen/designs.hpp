@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace basketgen {
+namespace basketgen
+{
 
 // The 21 basket pictures, BROZET0 to BROZET20, in order.
 std::vector<Basket> pictures();

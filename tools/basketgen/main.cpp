@@ -4,6 +4,8 @@
 //
 // writes, below ROOT (default: the current directory),
 //   content/pictures/BROZET0.jpg ... BROZET20.jpg
+//   content/pictures/2x/BROZET0.jpg ... the same drawings at twice the size, for
+//                                       screens of a device pixel ratio above 1
 //   content/icons/brozets.png                    48 x 43, RGB, on the game's yellow
 //   content/icons/hicolor/<N>x<N>/apps/brozets.png  N = 16 ... 256, transparent
 //   content/icons/hicolor/scalable/apps/brozets.svg
@@ -13,10 +15,9 @@
 #include "designs.hpp"
 #include "output.hpp"
 
+#include <algorithm>
 #include <cairo-svg.h>
 #include <cairo.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,22 +26,26 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace basketgen;
 
-namespace {
+namespace
+{
 
 constexpr int kJpegQuality = 90;
 constexpr double kSvgDetail = 0.75;
 
-// Renders a basket into a new image surface; with a background the surface
-// has no alpha channel.
-cairo_surface_t* render(const Basket& basket, bool onBackground)
+// Renders a basket into a new image surface of scale times its size; with a
+// background the surface has no alpha channel.
+cairo_surface_t* render(const Basket& basket, bool onBackground, int scale = 1)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(onBackground ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                                          basket.width, basket.height);
+    cairo_surface_t* surface
+        = cairo_image_surface_create(onBackground ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+            basket.width * scale, basket.height * scale);
     cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
     if (onBackground) {
         cairo_set_source_rgb(cr, kBackground.r, kBackground.g, kBackground.b);
         cairo_paint(cr);
@@ -51,7 +56,10 @@ cairo_surface_t* render(const Basket& basket, bool onBackground)
     return surface;
 }
 
-double iconDetail(int size) { return std::min(1.0, size / 64.0); }
+double iconDetail(int size)
+{
+    return std::min(1.0, size / 64.0);
+}
 
 // Cairo's SVG surface writes the clip path again for every drawing under it;
 // keep the first of each identical clip path and point the others at it.
@@ -61,7 +69,7 @@ void shareClipPaths(const fs::path& file)
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
     std::map<std::string, std::string> firstIdOf; // clip path body -> id
-    std::map<std::string, std::string> renamed;   // dropped id -> kept id
+    std::map<std::string, std::string> renamed; // dropped id -> kept id
     std::string out;
     std::size_t pos = 0;
     const std::string open = "<clipPath id=\"", close = "</clipPath>";
@@ -130,7 +138,8 @@ void writeIcons(const fs::path& icons)
     // a coarser weave keeps the SVG small
     Basket b = iconBasket(256, 256, kSvgDetail);
     b.shadow = false;
-    cairo_surface_t* svg = cairo_svg_surface_create((dir / "brozets.svg").string().c_str(), 256, 256);
+    cairo_surface_t* svg
+        = cairo_svg_surface_create((dir / "brozets.svg").string().c_str(), 256, 256);
     cairo_t* cr = cairo_create(svg);
     paint(cr, b);
     cairo_destroy(cr);
@@ -144,12 +153,16 @@ void writeIcons(const fs::path& icons)
 
 void writePictures(const fs::path& pictures)
 {
-    fs::create_directories(pictures);
+    const fs::path doubled = pictures / "2x";
+    fs::create_directories(doubled);
     const std::vector<Basket> all = basketgen::pictures();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        cairo_surface_t* s = render(all[i], true);
-        writeJpeg(s, pictures / ("BROZET" + std::to_string(i) + ".jpg"), kJpegQuality);
-        cairo_surface_destroy(s);
+        const std::string name = "BROZET" + std::to_string(i) + ".jpg";
+        for (const auto& [scale, dir] : {std::pair(1, pictures), std::pair(2, doubled)}) {
+            cairo_surface_t* s = render(all[i], true, scale);
+            writeJpeg(s, dir / name, kJpegQuality);
+            cairo_surface_destroy(s);
+        }
     }
 }
 
@@ -163,8 +176,9 @@ int main(int argc, char** argv)
     }
     const fs::path root = argc == 2 ? fs::path(argv[1]) : fs::current_path();
     try {
-        writePictures(root / "content" / "pictures");
+        // the icons first: Cairo numbers the SVG's images across the whole run
         writeIcons(root / "content" / "icons");
+        writePictures(root / "content" / "pictures");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "basketgen: %s\n", e.what());
         return 1;

@@ -1,14 +1,14 @@
 #include "output.hpp"
 
-#include <jpeglib.h>
-
 #include <cstdint>
 #include <cstdio>
+#include <jpeglib.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace basketgen {
+namespace basketgen
+{
 
 void writeJpeg(cairo_surface_t* image, const std::filesystem::path& file, int quality)
 {
@@ -22,8 +22,8 @@ void writeJpeg(cairo_surface_t* image, const std::filesystem::path& file, int qu
     if (!out)
         throw std::runtime_error("cannot write " + file.string());
 
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, out);
@@ -51,7 +51,8 @@ void writeJpeg(cairo_surface_t* image, const std::filesystem::path& file, int qu
 
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
     while (info.next_scanline < info.image_height) {
-        const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + info.next_scanline * stride);
+        const auto* pixels
+            = reinterpret_cast<const std::uint32_t*>(data + info.next_scanline * stride);
         for (int x = 0; x < width; ++x) {
             const std::uint32_t p = pixels[x];
             row[x * 3 + 0] = static_cast<JSAMPLE>((p >> 16) & 0xFF);

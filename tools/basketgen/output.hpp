@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cairo.h>
-
 #include <filesystem>
 
-namespace basketgen {
+namespace basketgen
+{
 
 // Baseline JFIF 1.02 JPEG, YCbCr, density 100 x 100 with no unit.
 void writeJpeg(cairo_surface_t* image, const std::filesystem::path& file, int quality);
