@@ -7,11 +7,13 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     # libraries
-    qt6-base-dev libjpeg62-turbo-dev libcanberra-dev
+    qt6-base-dev libjpeg62-turbo-dev libcanberra-dev libxcb1-dev
     # what a player meets: sounds and the fonts that stand in for the designs' own
     sound-theme-freedesktop fonts-comic-neue fonts-liberation2
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xauth x11-apps imagemagick xdotool libx11-dev
+    # the Xvfb test under a window manager, with title bars, and the window properties it reads
+    openbox x11-utils
     # the fuzz targets (libFuzzer comes with clang's runtime libraries)
     clang libclang-rt-14-dev
     # the Debian package and the checks of the menu entry and the software-centre description

@@ -233,11 +233,14 @@ void QtBackend::ShowMessage(const std::string& text)
 
     // Escape rejects the dialog: it closes it, as OK does.
     box.adjustSize();
+    // Centred by the frame the windows have had, its title bar on the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const TSize frame = lastFrame_.value_or(TSize {0, 0});
-    box.move(std::max(area.left(), screen.x() + (screen.width() - box.width() - frame.Width) / 2),
-        std::max(area.top(), screen.y() + (screen.height() - box.height() - frame.Height) / 2));
+    const QMargins frame = FrameMargins(lastFrame_.value_or(TSize {0, 0}));
+    const QSize outer = box.size().grownBy(frame);
+    const QPoint corner(std::max(area.left(), screen.x() + (screen.width() - outer.width()) / 2),
+        std::max(area.top(), screen.y() + (screen.height() - outer.height()) / 2));
+    box.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), box.size()));
     box.exec();
     // Give the keyboard back to the window beneath, which a desktop without a window manager
     // leaves to nobody.

@@ -643,8 +643,11 @@ QMargins FormPeer::ExpectedFrame() const
         return *askedFrame_;
     if (frameMargins_)
         return *frameMargins_;
-    // Another window's frame, as borders of one width around it and a title bar on top.
-    const TSize frame = backend_.FrameSize(form_);
+    return FrameMargins(backend_.FrameSize(form_));
+}
+
+QMargins FrameMargins(TSize frame)
+{
     const int border = frame.Width / 2;
     return QMargins(border, frame.Height - border, frame.Width - border, border);
 }

@@ -125,3 +125,7 @@ private:
 };
 
 std::unique_ptr<Peer> MakeControlPeer(TControl& control, QtBackend& backend);
+
+// A frame of that outer size less the inner one, as most window managers draw it: borders of one
+// width on every side and the title bar on top.
+QMargins FrameMargins(TSize frame);
