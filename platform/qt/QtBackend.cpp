@@ -229,7 +229,7 @@ void QtBackend::ShowMessage(const std::string& text)
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
     const int titleWidth = title.horizontalAdvance(box.windowTitle()) + 8 * title.height();
-    layout->addStrut(std::max(0, titleWidth - 48)); // less the margins
+    label->setMinimumWidth(std::min(wrapWidth, titleWidth - 48)); // less the margins
 
     // Escape rejects the dialog: it closes it, as OK does.
     box.adjustSize();

@@ -629,21 +629,29 @@ QMargins FormPeer::ExpectedFrame() const
     if (frameMargins_ && frameState_ == form_.WindowState())
         return *frameMargins_;
     if (!frameAsked_) {
-        frameAsked_ = true;
         QWidget* widget = Widget();
         // Ask for the window as it will be shown: a manager frames a window it may resize
         // otherwise. A maximized one is asked for still free to take the screen's size, as the
         // manager would not maximize it else.
-        if (form_.BorderStyle() != TBorderStyle::bsSizeable && !FixedMaximized())
+        const bool maximized = form_.WindowState() == TWindowState::wsMaximized;
+        if (form_.BorderStyle() != TBorderStyle::bsSizeable && !maximized)
             widget->setFixedSize(widget->size());
         widget->winId();
-        askedFrame_ = AskFrameExtents(*widget, form_.WindowState() == TWindowState::wsMaximized);
+        askedFrame_ = AskFrameExtents(*widget, maximized);
+        frameAsked_ = true;
     }
     if (askedFrame_)
         return *askedFrame_;
     if (frameMargins_)
         return *frameMargins_;
+    // Another window's frame: a maximized window may have less of one, never more.
     return FrameMargins(backend_.FrameSize(form_));
+}
+
+bool FormPeer::FrameKnown() const
+{
+    return form_.BorderStyle() == TBorderStyle::bsNone || askedFrame_
+        || (frameMargins_ && frameState_ == form_.WindowState());
 }
 
 QMargins FrameMargins(TSize frame)
@@ -733,7 +741,8 @@ void FormPeer::ApplyResizability(QSize client)
     if (FixedMaximized() && widget->isVisible()) {
         const TSize size = ClientSizeOnceShownMaximized();
         widget->setFixedSize(size.Width, size.Height);
-    } else if (form_.BorderStyle() != TBorderStyle::bsSizeable && !FixedMaximized()) {
+    } else if (form_.BorderStyle() != TBorderStyle::bsSizeable
+        && form_.WindowState() != TWindowState::wsMaximized) {
         widget->setFixedSize(client);
     } else {
         widget->setMinimumSize(0, 0);
@@ -768,6 +777,20 @@ void FormPeer::Centre()
         std::max(area.top(), whole.y() + (whole.height() - outer.height()) / 2));
     Widget()->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), Widget()->size()));
     placedAt_ = QPoint(form_.Left(), form_.Top());
+    // Where the manager would not tell the frame beforehand, centred again once it is drawn.
+    recentre_ = !FrameKnown();
+    if (recentre_)
+        AwaitFrame(50);
+}
+
+void FormPeer::AwaitFrame(int tries)
+{
+    // Qt learns the frame without telling the widget: look for it for a second at most.
+    QTimer::singleShot(20, Widget(), [this, tries] {
+        MeasureFrame();
+        if (recentre_ && tries > 1)
+            AwaitFrame(tries - 1);
+    });
 }
 
 void FormPeer::PlaceMaximized()
@@ -851,16 +874,17 @@ void FormPeer::MeasureFrame()
     const QWidget* widget = Widget();
     if (!widget->isVisible() || widget->isMinimized())
         return;
-    const QRect outer = widget->frameGeometry();
-    const QRect inner = widget->geometry();
-    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
-        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // The window's own: the widget's copy is brought up to date only when it moves.
+    const QMargins margins
+        = widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
     if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
         return;
     frameMargins_ = margins;
     frameState_ = form_.WindowState();
     frame_ = TSize {margins.left() + margins.right(), margins.top() + margins.bottom()};
     backend_.NoteFrame(*frame_);
+    if (!margins.isNull() && std::exchange(recentre_, false))
+        Centre();
 }
 
 void FormPeer::Adopt(ControlPeer* child)

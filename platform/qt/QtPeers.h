@@ -89,6 +89,9 @@ private:
     // The frame this form has or will have: measured once shown, asked of the desktop before.
     QMargins ExpectedFrame() const;
     bool FixedMaximized() const;
+    // Whether ExpectedFrame is the frame the desktop gives this form rather than a guess.
+    bool FrameKnown() const;
+    void AwaitFrame(int tries);
 
     TForm& form_;
     QtBackend& backend_;
@@ -103,6 +106,7 @@ private:
     std::optional<TWindowState> frameState_;
     mutable std::optional<QMargins> askedFrame_; // the desktop's answer before the first showing
     mutable bool frameAsked_ = false;
+    bool recentre_ = false;
 };
 
 // Ticks on the 1/64 s grid: a single-shot timer re-armed after each tick to the next step that

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,72 @@ TEST_F(QtBackendTest, messageBoxStaysAboveTheModalFormInFront)
     EXPECT_EQ(owner, Widget(form));
 }
 
+TEST_F(QtBackendTest, messageBoxIsWideEnoughForItsWholeTitleAndOffersNoMinimizeOrMaximize)
+{
+    int width = 0;
+    Qt::WindowFlags flags;
+    WhenModal([&](QWidget* box) {
+        width = box->width();
+        flags = box->windowFlags();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowMessage("Juste !");
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    // The title beside the frame's icon and a few buttons.
+    EXPECT_GE(width, title.horizontalAdvance("Brozets") + 6 * title.height());
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(QtBackendTest, modalFormIsADialogOfTheWindowBeneathAndOpensOnItsFirstControl)
+{
+    TForm rules {nullptr};
+    rules.SetBorderStyle(TBorderStyle::bsSingle);
+    rules.SetBorderIcons(0);
+    rules.SetClientWidth(200);
+    rules.SetClientHeight(100);
+    auto* memo = new TMemo(&rules);
+    memo->SetBounds(0, 0, 200, 100);
+    memo->SetTabOrder(0);
+    auto* ok = new TButton(&rules);
+    ok->SetBounds(120, 60, 60, 30);
+    ok->SetTabOrder(1);
+    ok->SetModalResult(mrOk);
+    std::vector<QWidget*> focused;
+    QWindow* owner = nullptr;
+    Qt::WindowType type = Qt::Window;
+    std::function<void()> whenRulesUp;
+    const auto whenRules = [&](std::function<void(QWidget*)> step) {
+        whenRulesUp = [&, step] {
+            if (QApplication::activeModalWidget() == Widget(rules))
+                step(Widget(rules));
+            else
+                QTimer::singleShot(0, whenRulesUp);
+        };
+        QTimer::singleShot(0, whenRulesUp);
+    };
+    ShowModalWith([&](QWidget*) {
+        for (int opening = 0; opening < 2; ++opening) {
+            whenRules([&](QWidget* shown) {
+                focused.push_back(shown->focusWidget());
+                owner = shown->windowHandle()->transientParent();
+                type = shown->windowType();
+                // Closed with its button, which takes the focus.
+                Widget(*ok)->setFocus();
+                QTest::mouseClick(Widget(*ok), Qt::LeftButton);
+            });
+            rules.ShowModal();
+        }
+        form.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(focused, (std::vector<QWidget*> {Widget(*memo), Widget(*memo)}))
+        << "the text box has the focus at every opening";
+    EXPECT_EQ(owner, Widget(form)->windowHandle());
+    EXPECT_EQ(type, Qt::Dialog);
+}
+
 TEST_F(QtBackendTest, showModalEndsWithTheResultAHandlerSetsOrCancelFromTheTitleBar)
 {
     struct Case {
@@ -204,7 +271,11 @@ TEST_F(QtBackendTest, maximizedFormIsMaximizedOnlyAfterItsShowHandler)
     EXPECT_FALSE(maximizedInOnShow);
     EXPECT_TRUE(maximized);
     EXPECT_TRUE(fixed) << "a maximized window that is not sizeable cannot be resized either";
-    EXPECT_EQ(outer, QGuiApplication::primaryScreen()->availableGeometry().size());
+    // The frame of a maximized window is the desktop's: here, only that it fits the screen.
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_LE(outer.width(), area.width());
+    EXPECT_LE(outer.height(), area.height());
+    EXPECT_GE(shown.height(), area.height() - 40);
     EXPECT_EQ(QSize(clientInOnShow.Width, clientInOnShow.Height), shown)
         << "OnShow sees the client size the window is shown with";
 }

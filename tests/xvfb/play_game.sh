@@ -310,6 +310,24 @@ gold_at()
     [[ $(pixel "$1" "$2" "$3") == "$gold" ]]
 }
 
+# centred ID: true if the window is centred on the screen by its frame. Sets win_x, win_y.
+centred()
+{
+    local w h
+    read -r win_x win_y w h <<<"$(geometry "$1")"
+    read -r fl fr ft fb <<<"$(frame "$1")"
+    ((win_x - fl == (screen_w - w - fl - fr) / 2 && win_y - ft == (screen_h - h - ft - fb) / 2))
+}
+
+# The part of the screen that windows may fill, "x y width height": less the panels of the
+# window manager, if it has any.
+work_area()
+{
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d , | cut -d ' ' -f 1-4)
+    echo "${area:-0 0 $screen_w $screen_h}"
+}
+
 # centred_window TITLE WIDTH HEIGHT X Y FILE: waits for the window titled TITLE, checks that it
 # is WIDTH x HEIGHT and centred on the screen, then waits for its pixel X,Y to be drawn in gold,
 # leaving that screenshot in FILE. Sets window, win_x, win_y.
@@ -317,14 +335,13 @@ centred_window()
 {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     [[ -n $window ]] || fail "no window titled \"$1\""
-    local w h outer_w outer_h
+    local w h
     wait_frame "$window"
     read -r win_x win_y w h <<<"$(geometry "$window")"
     ((w == $2 && h == $3)) || fail "\"$1\" is ${w}x$h, not ${2}x$3"
-    # Centred by its frame, title bar included.
-    outer_w=$((w + fl + fr))
-    outer_h=$((h + ft + fb))
-    ((win_x - fl == (screen_w - outer_w) / 2 && win_y - ft == (screen_h - outer_h) / 2)) \
+    # Centred by its frame, title bar included; where the manager does not tell the frame before
+    # the window is shown, the program centres it again once drawn.
+    poll 3 centred "$window" \
         || fail "\"$1\" is at $win_x,$win_y in a frame of $fl $fr $ft $fb, not centred"
     poll 15 gold_at "$6" $((win_x + $4)) $((win_y + $5)) \
         || fail "\"$1\" is not gold at $4,$5: $(pixel "$6" $((win_x + $4)) $((win_y + $5)))"
@@ -378,8 +395,9 @@ check_message_box()
     local x y w h
     wait_frame "$box_window"
     read -r x y w h <<<"$(geometry "$box_window")" || fail "the message box has no geometry"
-    # Wide enough for its title, "Brozets", to show whole beside the title-bar buttons.
-    ((w >= 190 && h > 40 && w < screen_w / 2 + 100 && h < screen_h / 2)) \
+    # Wide enough for its title, "Brozets", to show whole beside the title-bar buttons: openbox
+    # needs some 170 pixels, and shows "B..." in 150.
+    ((w >= 170 && h > 40 && w < screen_w / 2 + 100 && h < screen_h / 2)) \
         || fail "the message box is ${w}x$h"
     # Centred on the screen by its frame, over the game window.
     local ox=$((x - fl)) oy=$((y - ft)) ow=$((w + fl + fr)) oh=$((h + ft + fb))
@@ -531,9 +549,10 @@ game_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets$' 
 [[ -n $game_window ]] || fail "no game window titled \"Brozets\" after Tab and Space on the start window"
 wait_frame "$game_window"
 read -r gx gy gw gh <<<"$(geometry "$game_window")"
-# With its frame, the whole screen (there is no panel here).
-((gx - fl == 0 && gy - ft == 0 && gw + fl + fr == screen_w && gh + ft + fb == screen_h)) \
-    || fail "the game window is ${gw}x$gh at $gx,$gy in a frame of $fl $fr $ft $fb, not the whole screen"
+# With its frame, the whole screen but the manager's panels.
+read -r ax ay aw ah <<<"$(work_area)"
+((gx - fl == ax && gy - ft == ay && gw + fl + fr == aw && gh + ft + fb == ah)) \
+    || fail "the game window is ${gw}x$gh at $gx,$gy in a frame of $fl $fr $ft $fb, not the work area $aw x $ah at $ax,$ay"
 viewable "$start_window" || fail "the start window went away behind the game window"
 poll 10 focused_is "$game_window" || fail "the game window does not have the keyboard"
 asks "Brozets" "$game_window" close minimize -maximize
