@@ -628,6 +628,18 @@ QMargins FormPeer::ExpectedFrame() const
         return {};
     if (frameMargins_ && frameState_ == form_.WindowState())
         return *frameMargins_;
+    // Before it is first shown so, a maximized window is expected with a title bar and no
+    // borders, as window managers draw it (openbox, xfwm4, icewm and fluxbox alike), even those
+    // that tell the frame of a window to be maximized as if it were not.
+    if (form_.WindowState() == TWindowState::wsMaximized) {
+        const QMargins normal = NormalFrame();
+        return QMargins(0, std::max(0, normal.top() - normal.bottom()), 0, 0);
+    }
+    return NormalFrame();
+}
+
+QMargins FormPeer::NormalFrame() const
+{
     if (!frameAsked_) {
         QWidget* widget = Widget();
         // Ask for the window as it will be shown: a manager frames a window it may resize
@@ -644,7 +656,6 @@ QMargins FormPeer::ExpectedFrame() const
         return *askedFrame_;
     if (frameMargins_)
         return *frameMargins_;
-    // Another window's frame: a maximized window may have less of one, never more.
     return FrameMargins(backend_.FrameSize(form_));
 }
 
@@ -779,8 +790,6 @@ void FormPeer::Centre()
     placedAt_ = QPoint(form_.Left(), form_.Top());
     // Where the manager would not tell the frame beforehand, centred again once it is drawn.
     recentre_ = !FrameKnown();
-    if (recentre_)
-        AwaitFrame(50);
 }
 
 void FormPeer::AwaitFrame(int tries)
@@ -788,7 +797,8 @@ void FormPeer::AwaitFrame(int tries)
     // Qt learns the frame without telling the widget: look for it for a second at most.
     QTimer::singleShot(20, Widget(), [this, tries] {
         MeasureFrame();
-        if (recentre_ && tries > 1)
+        const bool framed = frameMargins_ && !frameMargins_->isNull();
+        if ((recentre_ || !framed) && tries > 1)
             AwaitFrame(tries - 1);
     });
 }
@@ -857,6 +867,7 @@ void FormPeer::ApplyVisibility()
         FocusFirst();
     ShowInState();
     widget->activateWindow();
+    AwaitFrame(50);
 }
 
 void FormPeer::RunModal()
@@ -879,10 +890,15 @@ void FormPeer::MeasureFrame()
         = widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
     if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
         return;
+    // Not framed yet, when the manager said it would be.
+    if (margins.isNull() && askedFrame_ && !askedFrame_->isNull())
+        return;
     frameMargins_ = margins;
     frameState_ = form_.WindowState();
     frame_ = TSize {margins.left() + margins.right(), margins.top() + margins.bottom()};
-    backend_.NoteFrame(*frame_);
+    // What other windows go by: a maximized one may have lost its borders.
+    if (form_.WindowState() != TWindowState::wsMaximized)
+        backend_.NoteFrame(*frame_);
     if (!margins.isNull() && std::exchange(recentre_, false))
         Centre();
 }

@@ -88,6 +88,9 @@ private:
     void PlaceMaximized();
     // The frame this form has or will have: measured once shown, asked of the desktop before.
     QMargins ExpectedFrame() const;
+    // The frame the desktop tells for this form before it is shown, else the one it was last
+    // shown with, else another form's.
+    QMargins NormalFrame() const;
     bool FixedMaximized() const;
     // Whether ExpectedFrame is the frame the desktop gives this form rather than a guess.
     bool FrameKnown() const;

@@ -271,11 +271,10 @@ TEST_F(QtBackendTest, maximizedFormIsMaximizedOnlyAfterItsShowHandler)
     EXPECT_FALSE(maximizedInOnShow);
     EXPECT_TRUE(maximized);
     EXPECT_TRUE(fixed) << "a maximized window that is not sizeable cannot be resized either";
-    // The frame of a maximized window is the desktop's: here, only that it fits the screen.
+    // The frame of a maximized window is the desktop's own: here, only about the screen's size.
     const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_LE(outer.width(), area.width());
-    EXPECT_LE(outer.height(), area.height());
-    EXPECT_GE(shown.height(), area.height() - 40);
+    EXPECT_LE(std::abs(outer.width() - area.width()), 40);
+    EXPECT_LE(std::abs(outer.height() - area.height()), 40);
     EXPECT_EQ(QSize(clientInOnShow.Width, clientInOnShow.Height), shown)
         << "OnShow sees the client size the window is shown with";
 }

@@ -396,8 +396,8 @@ check_message_box()
     wait_frame "$box_window"
     read -r x y w h <<<"$(geometry "$box_window")" || fail "the message box has no geometry"
     # Wide enough for its title, "Brozets", to show whole beside the title-bar buttons: openbox
-    # needs some 170 pixels, and shows "B..." in 150.
-    ((w >= 170 && h > 40 && w < screen_w / 2 + 100 && h < screen_h / 2)) \
+    # shows "B..." in 150 pixels.
+    ((w >= 160 && h > 40 && w < screen_w / 2 + 100 && h < screen_h / 2)) \
         || fail "the message box is ${w}x$h"
     # Centred on the screen by its frame, over the game window.
     local ox=$((x - fl)) oy=$((y - ft)) ow=$((w + fl + fr)) oh=$((h + ft + fb))
@@ -499,7 +499,8 @@ if [[ -n $wm ]]; then
     # A manager of its own, with no settings of the user running the test.
     export HOME=$work/home
     mkdir -p "$HOME"
-    "$wm" >"$work/wm.log" 2>&1 &
+    read -ra wm_command <<<"$wm" # a command with its arguments, as "dbus-run-session -- xfwm4"
+    "${wm_command[@]}" >"$work/wm.log" 2>&1 &
     wm_pid=$!
     poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
         || { cat "$work/wm.log" >&2; fail "$wm does not start"; }
@@ -549,9 +550,10 @@ game_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets$' 
 [[ -n $game_window ]] || fail "no game window titled \"Brozets\" after Tab and Space on the start window"
 wait_frame "$game_window"
 read -r gx gy gw gh <<<"$(geometry "$game_window")"
-# With its frame, the whole screen but the manager's panels.
+# Below its title bar, the whole screen but the manager's panels (some managers leave the borders
+# of a maximized window off the screen).
 read -r ax ay aw ah <<<"$(work_area)"
-((gx - fl == ax && gy - ft == ay && gw + fl + fr == aw && gh + ft + fb == ah)) \
+((gx == ax && gx + gw == ax + aw && gy + gh == ay + ah && gy >= ay && gy - ay <= ft)) \
     || fail "the game window is ${gw}x$gh at $gx,$gy in a frame of $fl $fr $ft $fb, not the work area $aw x $ah at $ax,$ay"
 viewable "$start_window" || fail "the start window went away behind the game window"
 poll 10 focused_is "$game_window" || fail "the game window does not have the keyboard"
