@@ -797,7 +797,9 @@ void FormPeer::AwaitFrame(int tries)
     // Qt learns the frame without telling the widget: look for it for a second at most.
     QTimer::singleShot(20, Widget(), [this, tries] {
         MeasureFrame();
-        const bool framed = frameMargins_ && !frameMargins_->isNull();
+        // Framed, or told it would have no frame: with no window manager at all.
+        const bool unframed = askedFrame_ && askedFrame_->isNull();
+        const bool framed = frameMargins_ && (!frameMargins_->isNull() || unframed);
         if ((recentre_ || !framed) && tries > 1)
             AwaitFrame(tries - 1);
     });
