@@ -628,14 +628,14 @@ QMargins FormPeer::ExpectedFrame() const
         return {};
     if (frameMargins_ && frameState_ == form_.WindowState())
         return *frameMargins_;
+    const QMargins normal = NormalFrame();
     // Before it is first shown so, a maximized window is expected with a title bar and no
-    // borders, as window managers draw it (openbox, xfwm4, icewm and fluxbox alike), even those
-    // that tell the frame of a window to be maximized as if it were not.
-    if (form_.WindowState() == TWindowState::wsMaximized) {
-        const QMargins normal = NormalFrame();
+    // borders, as the managers that tell frames beforehand draw it (openbox, xfwm4, icewm), even
+    // those that tell the frame of a window to be maximized as if it were not. Where only another
+    // window's frame is known, that one: some keep the borders (weston's), none adds to them.
+    if (form_.WindowState() == TWindowState::wsMaximized && askedFrame_)
         return QMargins(0, std::max(0, normal.top() - normal.bottom()), 0, 0);
-    }
-    return NormalFrame();
+    return normal;
 }
 
 QMargins FormPeer::NormalFrame() const
@@ -673,8 +673,11 @@ QMargins FrameMargins(TSize frame)
 
 bool FormPeer::FixedMaximized() const
 {
+    // An X window manager that cannot tell the frame beforehand (weston's, fluxbox) may not
+    // maximize a window of a fixed size either: that one is left free, for it to maximize.
+    const bool unanswered = frameAsked_ && !askedFrame_ && OnX11();
     return form_.WindowState() == TWindowState::wsMaximized
-        && form_.BorderStyle() != TBorderStyle::bsSizeable;
+        && form_.BorderStyle() != TBorderStyle::bsSizeable && !unanswered;
 }
 
 void FormPeer::Update(Change what)

@@ -44,11 +44,17 @@ template<class T> std::span<const T> Values(const Reply<xcb_get_property_reply_t
 
 } // namespace
 
-std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
+bool OnX11()
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    return x11 && x11->connection();
+}
+
+std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
+{
+    if (!OnX11())
         return std::nullopt;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(widget.winId());
     Reply<xcb_get_geometry_reply_t> geometry(
@@ -58,9 +64,14 @@ std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
         return std::nullopt;
     const xcb_window_t root = geometry->root;
 
-    // A window manager says it runs with a window of its own on the root window.
-    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    if (Values<xcb_window_t>(Property(connection, root, check, XCB_ATOM_WINDOW)).empty())
+    // A window manager is the one client that redirects the root window's children to itself.
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, root), nullptr),
+        std::free);
+    if (!attributes)
+        return std::nullopt;
+    if (!(attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT))
         return QMargins();
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const auto supported
