@@ -630,10 +630,9 @@ QMargins FormPeer::ExpectedFrame() const
         return *frameMargins_;
     const QMargins normal = NormalFrame();
     // Before it is first shown so, a maximized window is expected with a title bar and no
-    // borders, as the managers that tell frames beforehand draw it (openbox, xfwm4, icewm), even
-    // those that tell the frame of a window to be maximized as if it were not. Where only another
-    // window's frame is known, that one: some keep the borders (weston's), none adds to them.
-    if (form_.WindowState() == TWindowState::wsMaximized && askedFrame_)
+    // borders, as window managers draw it (openbox, xfwm4, icewm and fluxbox alike), even those
+    // that tell the frame of a window to be maximized as if it were not.
+    if (form_.WindowState() == TWindowState::wsMaximized)
         return QMargins(0, std::max(0, normal.top() - normal.bottom()), 0, 0);
     return normal;
 }
@@ -673,11 +672,8 @@ QMargins FrameMargins(TSize frame)
 
 bool FormPeer::FixedMaximized() const
 {
-    // An X window manager that cannot tell the frame beforehand (weston's, fluxbox) may not
-    // maximize a window of a fixed size either: that one is left free, for it to maximize.
-    const bool unanswered = frameAsked_ && !askedFrame_ && OnX11();
     return form_.WindowState() == TWindowState::wsMaximized
-        && form_.BorderStyle() != TBorderStyle::bsSizeable && !unanswered;
+        && form_.BorderStyle() != TBorderStyle::bsSizeable;
 }
 
 void FormPeer::Update(Change what)
@@ -864,7 +860,9 @@ void FormPeer::ApplyVisibility()
     QWidget* owner = form_.Modal() ? WindowBeneath(widget) : nullptr;
     widget->winId();
     widget->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
-    if (!shown_ && form_.Position() == TPosition::poScreenCenter)
+    // A maximized window is placed where it is maximized.
+    if (!shown_ && form_.Position() == TPosition::poScreenCenter
+        && form_.WindowState() != TWindowState::wsMaximized)
         Centre();
     shown_ = true;
     // A modal window opens on its first control each time, whatever had the focus when it closed.
@@ -891,8 +889,15 @@ void FormPeer::MeasureFrame()
     if (!widget->isVisible() || widget->isMinimized())
         return;
     // The window's own: the widget's copy is brought up to date only when it moves.
-    const QMargins margins
-        = widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
+    QMargins margins = widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
+    // A maximized window's frame is what it leaves of the screen's available area: some
+    // managers put its borders off the screen.
+    if (form_.WindowState() == TWindowState::wsMaximized) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect client = widget->geometry();
+        margins = QMargins(client.left() - area.left(), client.top() - area.top(),
+            area.right() - client.right(), area.bottom() - client.bottom());
+    }
     if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
         return;
     // Not framed yet, when the manager said it would be.
@@ -904,7 +909,8 @@ void FormPeer::MeasureFrame()
     // What other windows go by: a maximized one may have lost its borders.
     if (form_.WindowState() != TWindowState::wsMaximized)
         backend_.NoteFrame(*frame_);
-    if (!margins.isNull() && std::exchange(recentre_, false))
+    if (!margins.isNull() && std::exchange(recentre_, false)
+        && form_.WindowState() == TWindowState::wsNormal)
         Centre();
 }
 

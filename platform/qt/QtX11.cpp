@@ -44,17 +44,11 @@ template<class T> std::span<const T> Values(const Reply<xcb_get_property_reply_t
 
 } // namespace
 
-bool OnX11()
-{
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && x11->connection();
-}
-
 std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
 {
-    if (!OnX11())
-        return std::nullopt;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return std::nullopt;
     xcb_connection_t* connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(widget.winId());
     Reply<xcb_get_geometry_reply_t> geometry(

@@ -12,6 +12,3 @@ class QWidget;
 // differently), before it is shown. No frame where no window manager runs; nullopt when the
 // desktop is not X, or the manager cannot tell or does not answer in time.
 std::optional<QMargins> AskFrameExtents(QWidget& window, bool maximized);
-
-// Whether the program's windows are X windows.
-bool OnX11();

@@ -551,9 +551,10 @@ game_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets$' 
 wait_frame "$game_window"
 read -r gx gy gw gh <<<"$(geometry "$game_window")"
 # Below its title bar, the whole screen but the manager's panels (some managers leave the borders
-# of a maximized window off the screen).
+# of a maximized window off the screen, some keep a bottom edge).
 read -r ax ay aw ah <<<"$(work_area)"
-((gx == ax && gx + gw == ax + aw && gy + gh == ay + ah && gy >= ay && gy - ay <= ft)) \
+((gx == ax && gx + gw == ax + aw && (gy + gh == ay + ah || gy + gh + fb == ay + ah)
+    && gy >= ay && gy - ay <= ft)) \
     || fail "the game window is ${gw}x$gh at $gx,$gy in a frame of $fl $fr $ft $fb, not the work area $aw x $ah at $ax,$ay"
 viewable "$start_window" || fail "the start window went away behind the game window"
 poll 10 focused_is "$game_window" || fail "the game window does not have the keyboard"
