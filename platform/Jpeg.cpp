@@ -96,6 +96,8 @@ void TJPEGImage::LoadFromStream(const TStream& stream)
     data_ = std::move(data);
     width_ = width;
     height_ = height;
+    const auto* resource = dynamic_cast<const TResourceStream*>(&stream);
+    resourceName_ = resource ? std::string(resource->Name()) : std::string();
     pixels_.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TJPEGImage
@@ -17,6 +18,9 @@ public:
     void LoadFromStream(const TStream& stream);
 
     bool Empty() const { return !data_; }
+    // The name of the resource the picture was read from, empty for other streams: the desktop
+    // may draw a sharper rendering of the same picture where it has one.
+    const std::string& ResourceName() const { return resourceName_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -28,5 +32,6 @@ private:
     std::shared_ptr<const std::vector<std::uint8_t>> data_;
     int width_ = 0;
     int height_ = 0;
+    std::string resourceName_;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
 };

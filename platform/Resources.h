@@ -64,6 +64,7 @@ class TResourceStream : public TStream
 public:
     TResourceStream(std::string_view name, int type);
     std::span<const std::uint8_t> Bytes() const override { return resource_->data; }
+    std::string_view Name() const { return resource_->name; }
 
 private:
     const Resource* resource_;

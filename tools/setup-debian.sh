@@ -11,7 +11,7 @@ game_packages=(
     # build
     cmake ninja-build g++ pkg-config
     # libraries
-    qt6-base-dev libjpeg62-turbo-dev libcanberra-dev
+    qt6-base-dev libjpeg62-turbo-dev libcanberra-dev libxcb1-dev
     # looked for by Qt's CMake files, which otherwise warn at every configure
     libxkbcommon-dev
     # what a player meets: sounds and the fonts that stand in for the designs' own
@@ -26,6 +26,8 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     # the real program on a virtual screen, played and photographed
     xvfb xauth x11-utils imagemagick xdotool libx11-dev
+    # the Xvfb test under a window manager, with title bars
+    openbox
     # the game under weston, as a native Wayland client and through XWayland
     weston xwayland qt6-wayland
     # the fuzz targets (libFuzzer comes with clang's runtime libraries)

@@ -309,13 +309,23 @@ void QtBackend::ShowMessage(const std::string& text)
     layout->setSpacing(18);
     layout->addWidget(label);
     layout->addLayout(buttons);
+    // Wide enough for the window manager to show the whole title beside its buttons.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int titleWidth = title.horizontalAdvance(box.windowTitle()) + 8 * title.height();
+    label->setMinimumWidth(std::min(wrapWidth, titleWidth - 48)); // less the margins
 
     // Escape rejects the dialog: it closes it, as OK does.
     box.adjustSize();
+    // Centred by the frame the windows have had, its title bar on the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const TSize frame = lastFrame_.value_or(TSize {0, 0});
-    box.move(screen.x() + (screen.width() - box.width() - frame.Width) / 2,
-        screen.y() + (screen.height() - box.height() - frame.Height) / 2);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins frame = FrameMargins(lastFrame_.value_or(TSize {0, 0}));
+    const QSize outer = box.size().grownBy(frame);
+    const QPoint corner(std::max(area.left(), screen.x() + (screen.width() - outer.width()) / 2),
+        std::max(area.top(), screen.y() + (screen.height() - outer.height()) / 2));
+    box.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), box.size()));
     box.exec();
     // Give the keyboard back to the window beneath, which a desktop without a window manager
     // leaves to nobody.

@@ -3,6 +3,8 @@
 #include "QtBackend.h"
 #include "QtConvert.h"
 #include "QtWayland.h"
+#include "QtX11.h"
+#include "platform/Exceptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +12,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -269,18 +272,56 @@ protected:
         const TJPEGImage& graphic = image_.Picture()->Graphic();
         if (graphic.Empty())
             return;
-        if (picture_.isNull()) {
-            const auto& pixels = graphic.Pixels();
-            picture_ = QImage(pixels.data(), graphic.Width(), graphic.Height(), graphic.Width() * 3,
-                QImage::Format_RGB888)
-                           .copy();
+        QPainter painter(this);
+        // The device painted on, which is not the widget when it is drawn elsewhere.
+        const QPaintDevice* device = painter.paintEngine()->paintDevice();
+        const bool sharp = (device ? device : this)->devicePixelRatioF() > 1;
+        if (picture_.isNull() || sharp_ != sharp) {
+            picture_ = Rendering(graphic, sharp);
+            sharp_ = sharp;
         }
-        QPainter(this).drawImage(0, 0, picture_);
+        // At the picture's own size whichever rendering it is; smoothly where the screen's ratio
+        // is not the rendering's.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, graphic.Width(), graphic.Height()), picture_);
     }
 
 private:
+    static QImage Decoded(const TJPEGImage& graphic)
+    {
+        const auto& pixels = graphic.Pixels();
+        return QImage(pixels.data(), graphic.Width(), graphic.Height(), graphic.Width() * 3,
+            QImage::Format_RGB888)
+            .copy();
+    }
+
+    // On a screen of more device pixels than logical ones, a picture read from resource X is
+    // drawn from X@2x, the same picture at twice its size, where the program has one.
+    static QImage Rendering(const TJPEGImage& graphic, bool sharp)
+    {
+        if (sharp && !graphic.ResourceName().empty()) {
+            if (FindResource(graphic.ResourceName() + "@2x", RT_RCDATA)) {
+                try {
+                    TJPEGImage twice;
+                    twice.LoadFromStream(
+                        TResourceStream(graphic.ResourceName() + "@2x", RT_RCDATA));
+                    if (twice.Width() == 2 * graphic.Width()
+                        && twice.Height() == 2 * graphic.Height()) {
+                        QImage image = Decoded(twice);
+                        image.setDevicePixelRatio(2);
+                        return image;
+                    }
+                } catch (const Exception&) {
+                    // The picture itself is still there to draw.
+                }
+            }
+        }
+        return Decoded(graphic);
+    }
+
     TImage& image_;
-    QImage picture_; // decoded at the first paint after a change of picture
+    QImage picture_; // decoded at the first paint after a change of picture or of sharpness
+    bool sharp_ = false;
 };
 
 class ImagePeer final : public ControlPeer
@@ -521,6 +562,19 @@ private:
     bool showingLines_ = false;
 };
 
+// The window a modal form opens over: the modal window in front, else the main window.
+QWidget* WindowBeneath(const QWidget* form)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != form)
+        return modal;
+    if (const TForm* main = Application.MainForm()) {
+        QWidget* widget = QtBackend::WidgetOf(*main);
+        if (widget && widget != form && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ControlPeer::ControlPeer(TControl& control, QWidget* widget, FormPeer* form)
@@ -621,6 +675,9 @@ std::optional<TSize> FormPeer::ClientSize() const
         return std::nullopt;
     if (auto client = WaylandClientOnShow())
         return client;
+    // Hidden, a maximized form already has the size it will be shown with.
+    if (!Widget()->isVisible() && form_.WindowState() == TWindowState::wsMaximized)
+        return ClientSizeOnceShownMaximized();
     if (!shown_)
         return std::nullopt;
     return TSize {Widget()->width(), Widget()->height()};
@@ -637,6 +694,70 @@ std::optional<TSize> FormPeer::WaylandClientOnShow() const
     if (!waylandClient_)
         waylandClient_ = WaylandMaximizedClientSize(*Widget());
     return waylandClient_;
+}
+
+TSize FormPeer::ClientSizeOnceShownMaximized() const
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins frame = ExpectedFrame();
+    return {std::max(0, area.width() - frame.left() - frame.right()),
+        std::max(0, area.height() - frame.top() - frame.bottom())};
+}
+
+QMargins FormPeer::ExpectedFrame() const
+{
+    if (form_.BorderStyle() == TBorderStyle::bsNone)
+        return {};
+    if (frameMargins_ && frameState_ == form_.WindowState())
+        return *frameMargins_;
+    const QMargins normal = NormalFrame();
+    // Before it is first shown so, a maximized window is expected with a title bar and no
+    // borders, as window managers draw it (openbox, xfwm4, icewm and fluxbox alike), even those
+    // that tell the frame of a window to be maximized as if it were not.
+    if (form_.WindowState() == TWindowState::wsMaximized)
+        return QMargins(0, std::max(0, normal.top() - normal.bottom()), 0, 0);
+    return normal;
+}
+
+QMargins FormPeer::NormalFrame() const
+{
+    if (!frameAsked_) {
+        QWidget* widget = Widget();
+        // Ask for the window as it will be shown: a manager frames a window it may resize
+        // otherwise. A maximized one is asked for still free to take the screen's size, as the
+        // manager would not maximize it else.
+        const bool maximized = form_.WindowState() == TWindowState::wsMaximized;
+        if (form_.BorderStyle() != TBorderStyle::bsSizeable && !maximized)
+            widget->setFixedSize(widget->size());
+        widget->winId();
+        askedFrame_ = AskFrameExtents(*widget, maximized);
+        frameAsked_ = true;
+    }
+    if (askedFrame_)
+        return *askedFrame_;
+    if (frameMargins_)
+        return *frameMargins_;
+    return FrameMargins(backend_.FrameSize(form_));
+}
+
+bool FormPeer::FrameKnown() const
+{
+    return form_.BorderStyle() == TBorderStyle::bsNone || askedFrame_
+        || (frameMargins_ && frameState_ == form_.WindowState());
+}
+
+QMargins FrameMargins(TSize frame)
+{
+    const int border = frame.Width / 2;
+    return QMargins(border, frame.Height - border, frame.Width - border, border);
+}
+
+bool FormPeer::FixedMaximized() const
+{
+    // A Wayland compositor gives a maximized window its size itself, and keeps the player from
+    // resizing it; a size fixed beforehand would only stand in its way.
+    return form_.WindowState() == TWindowState::wsMaximized
+        && form_.BorderStyle() != TBorderStyle::bsSizeable && !IsWaylandClient();
 }
 
 void FormPeer::Update(Change what)
@@ -677,7 +798,10 @@ void FormPeer::Update(Change what)
 
 void FormPeer::ApplyFlags()
 {
-    Qt::WindowFlags flags = Qt::Window;
+    // A window shown modally over another, unless it fills the screen, is a dialog: the desktop
+    // ties it to the window beneath, keeps it above and may centre it there.
+    const bool dialog = form_.Modal() && form_.WindowState() != TWindowState::wsMaximized;
+    Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
     if (form_.BorderStyle() == TBorderStyle::bsNone) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -705,9 +829,13 @@ void FormPeer::ApplyFlags()
 
 void FormPeer::ApplyResizability(QSize client)
 {
-    // A maximized window must be free to take the screen's size.
+    // A maximized window that the player may not resize is fixed at the size it is shown with;
+    // hidden, it waits for that size to be known.
     QWidget* widget = Widget();
-    if (form_.BorderStyle() != TBorderStyle::bsSizeable
+    if (FixedMaximized() && widget->isVisible()) {
+        const TSize size = ClientSizeOnceShownMaximized();
+        widget->setFixedSize(size.Width, size.Height);
+    } else if (form_.BorderStyle() != TBorderStyle::bsSizeable
         && form_.WindowState() != TWindowState::wsMaximized) {
         widget->setFixedSize(client);
     } else {
@@ -733,12 +861,42 @@ void FormPeer::ApplyBounds()
 
 void FormPeer::Centre()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const TSize frame = backend_.FrameSize(form_);
-    const QSize outer = Widget()->size() + QSize(frame.Width, frame.Height);
-    Widget()->move(screen.x() + (screen.width() - outer.width()) / 2,
-        screen.y() + (screen.height() - outer.height()) / 2);
+    // Centred by its frame; a window larger than the screen keeps its title bar on the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = ExpectedFrame();
+    const QSize outer = Widget()->size().grownBy(frame);
+    const QPoint corner(std::max(area.left(), whole.x() + (whole.width() - outer.width()) / 2),
+        std::max(area.top(), whole.y() + (whole.height() - outer.height()) / 2));
+    Widget()->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), Widget()->size()));
     placedAt_ = QPoint(form_.Left(), form_.Top());
+    // Where the manager would not tell the frame beforehand, centred again once it is drawn.
+    recentre_ = !FrameKnown();
+}
+
+void FormPeer::AwaitFrame(int tries)
+{
+    // Qt learns the frame without telling the widget: look for it for a second at most.
+    QTimer::singleShot(20, Widget(), [this, tries] {
+        MeasureFrame();
+        // Framed, or told it would have no frame: with no window manager at all.
+        const bool unframed = askedFrame_ && askedFrame_->isNull();
+        const bool framed = frameMargins_ && (!frameMargins_->isNull() || unframed);
+        if ((recentre_ || !framed) && tries > 1)
+            AwaitFrame(tries - 1);
+    });
+}
+
+void FormPeer::PlaceMaximized()
+{
+    // Where the desktop puts it when it maximizes it, also for one that will not.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins frame = ExpectedFrame();
+    const TSize size = ClientSizeOnceShownMaximized();
+    Widget()->setFixedSize(size.Width, size.Height);
+    Widget()->setGeometry(
+        QRect(area.topLeft() + QPoint(frame.left(), frame.top()), QSize(size.Width, size.Height)));
 }
 
 void FormPeer::ShowInState()
@@ -746,6 +904,8 @@ void FormPeer::ShowInState()
     QWidget* widget = Widget();
     switch (form_.WindowState()) {
     case TWindowState::wsMaximized:
+        if (FixedMaximized() && !widget->isVisible())
+            PlaceMaximized();
         widget->showMaximized();
         break;
     case TWindowState::wsMinimized:
@@ -781,21 +941,26 @@ void FormPeer::ApplyVisibility()
     }
     if (widget->isVisible())
         return;
+    ApplyFlags();
     // Modality only takes effect on a hidden window.
     widget->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
-    QWidget* owner = form_.Modal() ? QApplication::activeWindow() : nullptr;
-    if (owner == widget)
-        owner = nullptr;
+    QWidget* owner = form_.Modal() ? WindowBeneath(widget) : nullptr;
     widget->winId();
     widget->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
-    if (!shown_ && form_.Position() == TPosition::poScreenCenter)
+    // A maximized window is placed where it is maximized.
+    if (!shown_ && form_.Position() == TPosition::poScreenCenter
+        && form_.WindowState() != TWindowState::wsMaximized)
         Centre();
     // The size the compositor is about to give the window, from its first drawing on.
     if (const auto client = std::exchange(waylandClient_, std::nullopt))
         widget->resize(client->Width, client->Height);
     shown_ = true;
+    // A modal window opens on its first control each time, whatever had the focus when it closed.
+    if (form_.Modal())
+        FocusFirst();
     ShowInState();
     widget->activateWindow();
+    AwaitFrame(50);
 }
 
 void FormPeer::RunModal()
@@ -813,11 +978,30 @@ void FormPeer::MeasureFrame()
     const QWidget* widget = Widget();
     if (!widget->isVisible() || widget->isMinimized())
         return;
-    const QSize frame = widget->frameGeometry().size() - widget->geometry().size();
-    if (frame.width() < 0 || frame.height() < 0)
+    // The window's own: the widget's copy is brought up to date only when it moves.
+    QMargins margins = widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
+    // A maximized window's frame is what it leaves of the screen's available area: some
+    // managers put its borders off the screen.
+    if (form_.WindowState() == TWindowState::wsMaximized) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect client = widget->geometry();
+        margins = QMargins(client.left() - area.left(), client.top() - area.top(),
+            area.right() - client.right(), area.bottom() - client.bottom());
+    }
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
         return;
-    frame_ = TSize {frame.width(), frame.height()};
-    backend_.NoteFrame(*frame_);
+    // Not framed yet, when the manager said it would be.
+    if (margins.isNull() && askedFrame_ && !askedFrame_->isNull())
+        return;
+    frameMargins_ = margins;
+    frameState_ = form_.WindowState();
+    frame_ = TSize {margins.left() + margins.right(), margins.top() + margins.bottom()};
+    // What other windows go by: a maximized one may have lost its borders.
+    if (form_.WindowState() != TWindowState::wsMaximized)
+        backend_.NoteFrame(*frame_);
+    if (!margins.isNull() && std::exchange(recentre_, false)
+        && form_.WindowState() == TWindowState::wsNormal)
+        Centre();
 }
 
 void FormPeer::ControlPlaced(const ControlPeer& placed)

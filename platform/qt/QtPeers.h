@@ -5,6 +5,7 @@
 #include "platform/Forms.h"
 #include "platform/TimerSchedule.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +63,10 @@ public:
     void RunModal();
     std::optional<TSize> MeasuredFrame() const { return frame_; }
     void MeasureFrame();
+    // The client size a maximized form will have once shown: the screen's available area less
+    // the frame the desktop puts around the window. What a hidden maximized form reports, so
+    // that its show handler lays it out for the size it is about to have.
+    TSize ClientSizeOnceShownMaximized() const;
 
     // Tells the other controls that one was moved, resized, shown or hidden.
     void ControlPlaced(const ControlPeer& placed);
@@ -85,6 +90,16 @@ private:
     void ApplyVisibility();
     void ShowInState();
     void Centre();
+    void PlaceMaximized();
+    // The frame this form has or will have: measured once shown, asked of the desktop before.
+    QMargins ExpectedFrame() const;
+    // The frame the desktop tells for this form before it is shown, else the one it was last
+    // shown with, else another form's.
+    QMargins NormalFrame() const;
+    bool FixedMaximized() const;
+    // Whether ExpectedFrame is the frame the desktop gives this form rather than a guess.
+    bool FrameKnown() const;
+    void AwaitFrame(int tries);
 
     TForm& form_;
     QtBackend& backend_;
@@ -96,6 +111,11 @@ private:
     std::optional<TWindowState> appliedState_;
     std::optional<TSize> frame_;
     mutable std::optional<TSize> waylandClient_;
+    std::optional<QMargins> frameMargins_; // measured on the window as shown, in its last state
+    std::optional<TWindowState> frameState_;
+    mutable std::optional<QMargins> askedFrame_; // the desktop's answer before the first showing
+    mutable bool frameAsked_ = false;
+    bool recentre_ = false;
 };
 
 // Ticks on the 1/64 s grid: a single-shot timer re-armed after each tick to the next step that
@@ -118,3 +138,7 @@ private:
 };
 
 std::unique_ptr<Peer> MakeControlPeer(TControl& control, QtBackend& backend);
+
+// A frame of that outer size less the inner one, as most window managers draw it: borders of one
+// width on every side and the title bar on top.
+QMargins FrameMargins(TSize frame);

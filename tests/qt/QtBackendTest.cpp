@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,72 @@ TEST_F(QtBackendTest, messageBoxStaysAboveTheModalFormInFront)
     EXPECT_EQ(owner, Widget(form));
 }
 
+TEST_F(QtBackendTest, messageBoxIsWideEnoughForItsWholeTitleAndOffersNoMinimizeOrMaximize)
+{
+    int width = 0;
+    Qt::WindowFlags flags;
+    WhenModal([&](QWidget* box) {
+        width = box->width();
+        flags = box->windowFlags();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowMessage("Juste !");
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    // The title beside the frame's icon and a few buttons.
+    EXPECT_GE(width, title.horizontalAdvance("Brozets") + 6 * title.height());
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(QtBackendTest, modalFormIsADialogOfTheWindowBeneathAndOpensOnItsFirstControl)
+{
+    TForm rules {nullptr};
+    rules.SetBorderStyle(TBorderStyle::bsSingle);
+    rules.SetBorderIcons(0);
+    rules.SetClientWidth(200);
+    rules.SetClientHeight(100);
+    auto* memo = new TMemo(&rules);
+    memo->SetBounds(0, 0, 200, 100);
+    memo->SetTabOrder(0);
+    auto* ok = new TButton(&rules);
+    ok->SetBounds(120, 60, 60, 30);
+    ok->SetTabOrder(1);
+    ok->SetModalResult(mrOk);
+    std::vector<QWidget*> focused;
+    QWindow* owner = nullptr;
+    Qt::WindowType type = Qt::Window;
+    std::function<void()> whenRulesUp;
+    const auto whenRules = [&](std::function<void(QWidget*)> step) {
+        whenRulesUp = [&, step] {
+            if (QApplication::activeModalWidget() == Widget(rules))
+                step(Widget(rules));
+            else
+                QTimer::singleShot(0, whenRulesUp);
+        };
+        QTimer::singleShot(0, whenRulesUp);
+    };
+    ShowModalWith([&](QWidget*) {
+        for (int opening = 0; opening < 2; ++opening) {
+            whenRules([&](QWidget* shown) {
+                focused.push_back(shown->focusWidget());
+                owner = shown->windowHandle()->transientParent();
+                type = shown->windowType();
+                // Closed with its button, which takes the focus.
+                Widget(*ok)->setFocus();
+                QTest::mouseClick(Widget(*ok), Qt::LeftButton);
+            });
+            rules.ShowModal();
+        }
+        form.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(focused, (std::vector<QWidget*> {Widget(*memo), Widget(*memo)}))
+        << "the text box has the focus at every opening";
+    EXPECT_EQ(owner, Widget(form)->windowHandle());
+    EXPECT_EQ(type, Qt::Dialog);
+}
+
 TEST_F(QtBackendTest, showModalEndsWithTheResultAHandlerSetsOrCancelFromTheTitleBar)
 {
     struct Case {
@@ -184,17 +251,32 @@ TEST_F(QtBackendTest, maximizedFormIsMaximizedOnlyAfterItsShowHandler)
     form.SetBorderStyle(TBorderStyle::bsSingle);
     form.SetWindowState(TWindowState::wsMaximized);
     bool maximizedInOnShow = true;
+    TSize clientInOnShow;
     form.OnShow = [&](TObject*) {
         maximizedInOnShow = Widget(form)->isVisible();
         form.SetBounds(form.Left(), form.Top(), Screen.Width(), Screen.Height());
+        clientInOnShow = {form.ClientWidth(), form.ClientHeight()};
     };
     bool maximized = false;
+    bool fixed = false;
+    QSize shown;
+    QSize outer;
     ShowModalWith([&](QWidget* w) {
-        maximized = w->isMaximized() && w->maximumWidth() == QWIDGETSIZE_MAX;
+        maximized = w->isMaximized();
+        fixed = w->minimumSize() == w->maximumSize();
+        shown = w->size();
+        outer = w->frameGeometry().size();
         w->close();
     });
     EXPECT_FALSE(maximizedInOnShow);
     EXPECT_TRUE(maximized);
+    EXPECT_TRUE(fixed) << "a maximized window that is not sizeable cannot be resized either";
+    // The frame of a maximized window is the desktop's own: here, only about the screen's size.
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_LE(std::abs(outer.width() - area.width()), 40);
+    EXPECT_LE(std::abs(outer.height() - area.height()), 40);
+    EXPECT_EQ(QSize(clientInOnShow.Width, clientInOnShow.Height), shown)
+        << "OnShow sees the client size the window is shown with";
 }
 
 TEST_F(QtBackendTest, keyPressesReachOnKeyDownAsVirtualKeyCodes)
@@ -398,12 +480,13 @@ TEST_F(QtBackendTest, radioGroupFollowsThePlayersClickAndTheModel)
     EXPECT_EQ(checked(), std::vector<int> {});
 }
 
-QByteArray Jpeg(QColor left, QColor right)
+// A 16 x 8 picture (times `scale`), its left half in one colour and its right half in another.
+QByteArray Jpeg(QColor left, QColor right, int scale = 1)
 {
-    QImage image(16, 8, QImage::Format_RGB888);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 16; ++x)
-            image.setPixelColor(x, y, x < 8 ? left : right);
+    QImage image(16 * scale, 8 * scale, QImage::Format_RGB888);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, x < image.width() / 2 ? left : right);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -442,6 +525,72 @@ TEST_F(QtBackendTest, imageShowsItsPictureAtNaturalSizeAndFollowsANewOne)
     image->Picture()->Assign(Picture(Jpeg(Qt::green, Qt::green)));
     shown = Widget(*image)->grab().toImage();
     EXPECT_TRUE(Near(shown.pixel(2, 4), Qt::green)) << "the old picture was kept";
+}
+
+// What an image control shows when drawn at a device pixel ratio: its pixel at the logical
+// point x, y, and the size it is drawn at.
+QColor DrawnAt(QWidget* widget, qreal ratio, int x, int y)
+{
+    QImage target((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::black);
+    widget->render(&target);
+    return target.pixelColor(qRound(x * ratio), qRound(y * ratio));
+}
+
+TEST_F(QtBackendTest, imageDrawsTheTwiceAsLargeRenderingOfItsResourceOnADenseScreen)
+{
+    // A 16x8 picture, red and blue, and renderings of it under the resource's name with "@2x".
+    const QByteArray picture = Jpeg(Qt::red, Qt::blue);
+    const QByteArray twice = Jpeg(Qt::green, Qt::yellow, 2);
+    const QByteArray wrongSize = Jpeg(Qt::green, Qt::yellow, 3);
+    const auto bytes = [](const QByteArray& b) {
+        return std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(b.data()), static_cast<std::size_t>(b.size()));
+    };
+    const Resource table[] = {
+        {"SHARP", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture)},
+        {"SHARP@2x", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(twice)},
+        {"ALONE", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture)},
+        {"ODD", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture)},
+        {"ODD@2x", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(wrongSize)},
+        {"DAMAGED", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture)},
+        {"DAMAGED@2x", RT_RCDATA, LANG_FRENCH_FRANCE, bytes(picture.left(20))},
+    };
+    const auto previous = InstalledResources();
+    InstallResources(table);
+    struct Case {
+        const char* name;
+        qreal ratio;
+        QColor left, right;
+    };
+    const Case cases[] = {
+        {"sharp", 1, Qt::red, Qt::blue},
+        {"sharp", 2, Qt::green, Qt::yellow},
+        {"sharp", 1.5, Qt::green, Qt::yellow},
+        {"alone", 2, Qt::red, Qt::blue},
+        {"odd", 2, Qt::red, Qt::blue},
+        {"damaged", 2, Qt::red, Qt::blue},
+    };
+    auto* image = new TImage(&form);
+    image->SetAutoSize(true);
+    form.Show();
+    for (const Case& c : cases) {
+        TJPEGImage loaded;
+        loaded.LoadFromStream(TResourceStream(c.name, RT_RCDATA));
+        image->Picture()->Assign(loaded);
+        EXPECT_EQ(Widget(*image)->size(), QSize(16, 8)) << c.name << " at " << c.ratio;
+        EXPECT_EQ(image->Width(), 16);
+        EXPECT_TRUE(Near(DrawnAt(Widget(*image), c.ratio, 3, 4).rgb(), c.left))
+            << c.name << " at " << c.ratio;
+        EXPECT_TRUE(Near(DrawnAt(Widget(*image), c.ratio, 12, 4).rgb(), c.right))
+            << c.name << " at " << c.ratio;
+    }
+    // The same picture read from elsewhere has no other rendering.
+    image->Picture()->Assign(Picture(picture));
+    EXPECT_TRUE(Near(DrawnAt(Widget(*image), 2, 3, 4).rgb(), Qt::red));
+    delete image;
+    InstallResources(previous);
 }
 
 TEST_F(QtBackendTest, memoShowsItsLinesAndHandsBackWhatIsTyped)

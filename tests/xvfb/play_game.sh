@@ -3,25 +3,40 @@
 # a game started with Tab and Space, the word steered and pushed down with the arrow
 # keys, the message boxes closed with Enter and Escape, the rules opened with a click on "Règles"
 # and closed with their "OK", the game window closed, a second game started with clicks in
-# another drill, and at last the start window closed, which ends the program.
+# another drill, and at last the start window closed, which ends the program. Along the way: the
+# first game laid out for the window as shown, each window centred by its frame, what each window
+# asks of the window manager (title-bar buttons, size, owner) and what the manager allows, and
+# the rules' text box holding the keyboard at each opening.
 #
-#   play_game.sh [--docs DIR] BROZETS ASK_CLOSE OUTDIR
+#   play_game.sh [--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE OUTDIR
 #
 # BROZETS is the program, ASK_CLOSE our helper that asks a window to close as a window manager's
-# close box does (there is no window manager here). The screenshots go to OUTDIR; with --docs,
-# they are also written, made small, into DIR (start-window.png, question.png, message.png,
-# rules.png). Needs Xvfb, xdotool, xwininfo and ImageMagick; every wait is bounded.
+# close box does. With --wm, the screen is 1280x800 and MANAGER (openbox, xfwm4, icewm, ...) runs
+# on it, with title bars as players see them; without, there is no window manager at all. With
+# --scale N, Qt draws at N device pixels per logical one (QT_SCALE_FACTOR): a shorter game that
+# checks the windows stay on the screen and the layout fits. The screenshots go to OUTDIR; with
+# --docs, they are also written, made small, into DIR (start-window.png, question.png,
+# message.png, rules.png). Needs Xvfb, xdotool, xwininfo, xprop and ImageMagick; every wait is
+# bounded.
 set -uo pipefail
 
 docs=""
-if [[ ${1:-} == --docs ]]; then
-    docs=${2:?--docs needs a folder}
+wm=""
+scale=1
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+    --docs) docs=${2:?--docs needs a folder} ;;
+    --wm) wm=${2:?--wm needs a window manager} ;;
+    --scale) scale=${2:?--scale needs a ratio} ;;
+    *) break ;;
+    esac
     shift 2
-fi
+done
 if (($# != 3)); then
-    echo "usage: $0 [--docs DIR] BROZETS ASK_CLOSE OUTDIR" >&2
+    echo "usage: $0 [--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE OUTDIR" >&2
     exit 2
 fi
+[[ $scale =~ ^[1-9]$ ]] || { echo "--scale takes a whole ratio, 1 to 9" >&2; exit 2; }
 program=$1
 ask_close=$2
 out=$3
@@ -37,14 +52,20 @@ import=/usr/bin/import
 gold='rgb(239,209,87)'
 screen_w=1024
 screen_h=768
+if [[ -n $wm ]]; then
+    screen_w=1280
+    screen_h=800
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 game_pid=""
 
 cleanup()
 {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -111,6 +132,122 @@ geometry()
          /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}' <<<"$info"
 }
 
+# frame ID: prints "left right top bottom", the window manager's frame around the window; zeros
+# without a window manager.
+frame()
+{
+    local values
+    values=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+    echo "${values:-0 0 0 0}"
+}
+
+framed()
+{
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =
+}
+
+# wait_frame ID: under a window manager, waits for it to have framed the window. Sets fl fr ft fb.
+wait_frame()
+{
+    if [[ -n $wm ]]; then
+        poll 10 framed "$1" || fail "the window manager does not frame window $1"
+    fi
+    read -r fl fr ft fb <<<"$(frame "$1")"
+}
+
+# The bits of a window's _MOTIF_WM_HINTS (flags, functions, decorations) and what they mean.
+mwm_close=32
+mwm_minimize=8
+mwm_maximize=16
+motif_functions()
+{
+    local values
+    values=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+    read -r flags functions _ <<<"$values"
+    # Without the functions flag, the window leaves them all to the manager.
+    if ((${flags:-0} & 1)); then echo $((functions)); else echo 63; fi
+}
+
+# asks TITLE ID WANTED... : checks what the window asks of a window manager, whichever runs:
+# each WANTED is close, minimize or maximize, offered, or -close, -minimize, -maximize, not.
+# Every window of the game is also of a fixed size.
+asks()
+{
+    local name=$1 id=$2 functions hints want bit
+    shift 2
+    functions=$(motif_functions "$id")
+    for want in "$@"; do
+        case ${want#-} in
+        close) bit=$mwm_close ;;
+        minimize) bit=$mwm_minimize ;;
+        maximize) bit=$mwm_maximize ;;
+        esac
+        if [[ $want == -* ]]; then
+            ((!(functions & bit))) || fail "\"$name\" offers ${want#-} (functions $functions)"
+        else
+            ((functions & bit)) || fail "\"$name\" does not offer $want (functions $functions)"
+        fi
+    done
+    hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null)
+    local min max
+    min=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+    max=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+    [[ -n $min && $min == "$max" ]] || fail "\"$name\" can be resized: minimum $min, maximum $max"
+}
+
+# allows TITLE ID ACTION... : under a window manager, checks its _NET_WM_ALLOWED_ACTIONS for the
+# window: each ACTION (CLOSE, MINIMIZE, RESIZE, MAXIMIZE_HORZ, ...) allowed, or -ACTION, not.
+allows()
+{
+    [[ -n $wm ]] || return 0
+    local name=$1 id=$2 allowed action
+    shift 2
+    allowed=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.*= *//p' \
+        | tr -d ' ' | tr , '\n' | sed 's/^_NET_WM_ACTION_//')
+    for action in "$@"; do
+        if [[ $action == -* ]]; then
+            ! grep -qx "${action#-}" <<<"$allowed" || fail "$wm allows ${action#-} on \"$name\""
+        else
+            grep -qx "$action" <<<"$allowed" || fail "$wm does not allow $action on \"$name\""
+        fi
+    done
+}
+
+# owned_by ID OWNER: the window is a transient of OWNER, kept above it by the manager.
+owned_by()
+{
+    local owner
+    owner=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*# *//p')
+    [[ -n $owner ]] && (($(printf '%d' "$owner") == $2)) \
+        || fail "window $1 is not tied to window $2 (WM_TRANSIENT_FOR: ${owner:-none})"
+}
+
+# caption_top FILE X Y WIDTH HEIGHT: prints the screen row where the first caption of the
+# baskets begins inside that part of the screen: the top of the longest runs of the captions'
+# opaque grey, or nothing.
+caption_grey='rgb(239,239,239)'
+caption_top()
+{
+    local box
+    box=$("$convert" "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque "$caption_grey" \
+        -fill white -opaque "$caption_grey" -morphology Erode Rectangle:15x1 -format '%@' info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0)) \
+        && echo $((BASH_REMATCH[4] + $3))
+}
+
+# check_layout FILE: the baskets and their captions stand as laid out for the game window as
+# shown: captions 50 (logical) pixels above its bottom edge, and baskets down to that edge.
+check_layout()
+{
+    local bottom=$((gy + gh)) top
+    top=$(caption_top "$1" "$gx" $((bottom - 120 * scale)) "$gw" $((120 * scale)))
+    [[ -n $top ]] || fail "no caption of a basket near the bottom of the game window"
+    ((top == bottom - 50 * scale)) \
+        || fail "the captions begin at y $top, not 50 above the game window's bottom at $bottom"
+    [[ -n $(ink "$1" "${gw}x$((8 * scale))+$gx+$((bottom - 8 * scale))") ]] \
+        || fail "no basket down to the bottom edge of the game window"
+}
+
 shot()
 {
     "$import" -window root "$1" 2>/dev/null || fail "cannot take a screenshot"
@@ -138,9 +275,10 @@ ink()
     echo "$((BASH_REMATCH[3] - 1 + ox)) $((BASH_REMATCH[4] - 1 + oy)) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
 }
 
-# The falling word: the only thing drawn right of the labels and above the baskets (the tallest
-# basket picture is 233 pixels high). Sets word_x, word_y, word_w, word_h; fails if not seen.
-upper_area="$((screen_w - 250))x530+250+0"
+# The falling word: the only thing drawn in the game window right of the labels and above the
+# baskets (the tallest basket picture is 233 pixels high). Sets word_x, word_y, word_w, word_h;
+# fails if not seen. upper_area is set once the game window is known.
+upper_area=""
 find_word()
 {
     shot "$work/now.png"
@@ -172,6 +310,24 @@ gold_at()
     [[ $(pixel "$1" "$2" "$3") == "$gold" ]]
 }
 
+# centred ID: true if the window is centred on the screen by its frame. Sets win_x, win_y.
+centred()
+{
+    local w h
+    read -r win_x win_y w h <<<"$(geometry "$1")"
+    read -r fl fr ft fb <<<"$(frame "$1")"
+    ((win_x - fl == (screen_w - w - fl - fr) / 2 && win_y - ft == (screen_h - h - ft - fb) / 2))
+}
+
+# The part of the screen that windows may fill, "x y width height": less the panels of the
+# window manager, if it has any.
+work_area()
+{
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d , | cut -d ' ' -f 1-4)
+    echo "${area:-0 0 $screen_w $screen_h}"
+}
+
 # centred_window TITLE WIDTH HEIGHT X Y FILE: waits for the window titled TITLE, checks that it
 # is WIDTH x HEIGHT and centred on the screen, then waits for its pixel X,Y to be drawn in gold,
 # leaving that screenshot in FILE. Sets window, win_x, win_y.
@@ -180,10 +336,13 @@ centred_window()
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     [[ -n $window ]] || fail "no window titled \"$1\""
     local w h
+    wait_frame "$window"
     read -r win_x win_y w h <<<"$(geometry "$window")"
     ((w == $2 && h == $3)) || fail "\"$1\" is ${w}x$h, not ${2}x$3"
-    ((win_x == (screen_w - w) / 2 && win_y == (screen_h - h) / 2)) \
-        || fail "\"$1\" is at $win_x,$win_y, not centred"
+    # Centred by its frame, title bar included; where the manager does not tell the frame before
+    # the window is shown, the program centres it again once drawn.
+    poll 3 centred "$window" \
+        || fail "\"$1\" is at $win_x,$win_y in a frame of $fl $fr $ft $fb, not centred"
     poll 15 gold_at "$6" $((win_x + $4)) $((win_y + $5)) \
         || fail "\"$1\" is not gold at $4,$5: $(pixel "$6" $((win_x + $4)) $((win_y + $5)))"
 }
@@ -234,12 +393,19 @@ push_down_until_message()
 check_message_box()
 {
     local x y w h
+    wait_frame "$box_window"
     read -r x y w h <<<"$(geometry "$box_window")" || fail "the message box has no geometry"
-    ((w > 60 && h > 40 && w < screen_w / 2 + 100 && h < screen_h / 2)) \
+    # Wide enough for its title, "Brozets", to show whole beside the title-bar buttons: openbox
+    # shows "B..." in 150 pixels.
+    ((w >= 160 && h > 40 && w < screen_w / 2 + 100 && h < screen_h / 2)) \
         || fail "the message box is ${w}x$h"
-    # Centred on the screen, over the game window.
-    ((x == (screen_w - w) / 2 || x == (screen_w - w + 1) / 2)) || fail "message box at x $x, ${w} wide"
-    ((y == (screen_h - h) / 2 || y == (screen_h - h + 1) / 2)) || fail "message box at y $y, ${h} high"
+    # Centred on the screen by its frame, over the game window.
+    local ox=$((x - fl)) oy=$((y - ft)) ow=$((w + fl + fr)) oh=$((h + ft + fb))
+    ((ox == (screen_w - ow) / 2 || ox == (screen_w - ow + 1) / 2)) || fail "message box at x $x, ${w} wide"
+    ((oy == (screen_h - oh) / 2 || oy == (screen_h - oh + 1) / 2)) || fail "message box at y $y, ${h} high"
+    owned_by "$box_window" "$game_window"
+    asks "message box" "$box_window" close -minimize -maximize
+    allows "message box" "$box_window" CLOSE -RESIZE -MAXIMIZE_HORZ -MAXIMIZE_VERT
     shot "$work/box.png"
     [[ $(pixel "$work/box.png" $((x + 3)) $((y + 3))) != "$gold" ]] \
         || fail "the message box is not drawn over the game window"
@@ -262,6 +428,55 @@ new_word_at_top()
     poll 15 word_above 200 || fail "no new word at the top after the message box"
 }
 
+# At a device pixel ratio above 1: the start window keeps its title bar on the screen, the first
+# game fills the screen with its baskets laid out for the window as shown, and the program ends
+# cleanly. Screenshots start-window-xN.png and question-xN.png.
+play_scaled()
+{
+    local x y w h
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^-- Brozets --$' 2>/dev/null | head -n 1)
+    [[ -n $window ]] || fail "no start window"
+    start_window=$window
+    wait_frame "$start_window"
+    read -r x y w h <<<"$(geometry "$start_window")"
+    ((w == 688 * scale && h == 446 * scale)) || fail "the start window is ${w}x$h at ratio $scale"
+    ((x - fl >= 0 && y - ft >= 0)) \
+        || fail "the start window's frame is at $((x - fl)),$((y - ft)): its title bar is off the screen"
+    poll 15 gold_at "$work/start.png" $((x + 20 * scale)) $((y + 20 * scale)) \
+        || fail "the start window is not drawn"
+    cp "$work/start.png" "$out/start-window-x$scale.png"
+    step "start window at $x,$y, ${w}x$h, in a frame of $fl $fr $ft $fb"
+
+    poll 10 focused_is "$start_window" || fail "the start window does not have the keyboard"
+    xdotool key --delay 30 Tab space
+    game_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets$' 2>/dev/null | head -n 1)
+    [[ -n $game_window ]] || fail "no game window after Tab and Space on the start window"
+    wait_frame "$game_window"
+    read -r gx gy gw gh <<<"$(geometry "$game_window")"
+    # A frame of an odd number of device pixels leaves a logical pixel's part of the screen over.
+    local slack=$((scale - 1))
+    ((gx - fl == 0 && gy - ft >= 0 && gy - ft <= slack && screen_w - (gw + fl + fr) <= slack
+        && screen_w - (gw + fl + fr) >= 0 && screen_h - (gy + gh + fb) >= 0
+        && screen_h - (gy + gh + fb) <= slack)) \
+        || fail "the game window is ${gw}x$gh at $gx,$gy in a frame of $fl $fr $ft $fb, not the whole screen"
+    upper_area="$((gw - 250 * scale))x$(((530 - 768) * scale + gh))+$((gx + 250 * scale))+$gy"
+    poll 15 find_word || fail "no falling word"
+    check_layout "$work/now.png"
+    cp "$work/now.png" "$out/question-x$scale.png"
+    step "game window ${gw}x$gh at $gx,$gy; word at $word_x,$word_y"
+
+    "$ask_close" "$game_window" || fail "cannot ask the game window to close"
+    poll 10 hidden "$game_window" || fail "the game window stays open when asked to close"
+    "$ask_close" "$start_window" || fail "cannot ask the start window to close"
+    poll 15 program_ended || fail "the program is still running after its start window closed"
+    wait "$game_pid"
+    local code=$?
+    game_pid=""
+    ((code == 0)) || fail "the program ended with code $code"
+    step "the program ended with code 0; played in $(($(date +%s) - started)) s at ratio $scale"
+    exit 0
+}
+
 started=$(date +%s)
 
 # --- A screen of our own: Xvfb picks a free display and tells us its number once it is ready.
@@ -277,17 +492,38 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 step "display $DISPLAY"
+if ((scale > 1)); then
+    export QT_SCALE_FACTOR=$scale
+fi
+if [[ -n $wm ]]; then
+    # A manager of its own, with no settings of the user running the test.
+    export HOME=$work/home
+    mkdir -p "$HOME"
+    read -ra wm_command <<<"$wm" # a command with its arguments, as "dbus-run-session -- xfwm4"
+    "${wm_command[@]}" >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || { cat "$work/wm.log" >&2; fail "$wm does not start"; }
+    step "window manager $wm"
+fi
 
 # --- The start window.
 "$program" >"$work/program.log" 2>&1 &
 game_pid=$!
 # Drawn in gold, in the corner left of the drills.
+if ((scale > 1)); then
+    play_scaled
+fi
 centred_window "-- Brozets --" 688 446 20 420 "$work/start.png"
 start_window=$window
 sx=$win_x
 sy=$win_y
 running
-"$convert" "$work/start.png" -crop "688x446+$sx+$sy" +repage "$out/start-window.png"
+# With its frame, as players see it.
+"$convert" "$work/start.png" -crop "$((688 + fl + fr))x$((446 + ft + fb))+$((sx - fl))+$((sy - ft))" +repage \
+    "$out/start-window.png"
+asks "-- Brozets --" "$start_window" close minimize maximize
+allows "-- Brozets --" "$start_window" CLOSE MINIMIZE -RESIZE
 # drill_chosen: the item of the drills whose round button is checked (dark in its middle), as
 # seen on the screen now; nothing if none is.
 drill_chosen()
@@ -312,21 +548,32 @@ poll 10 focused_is "$start_window" || fail "the start window does not have the k
 xdotool key --delay 30 Tab space
 game_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets$' 2>/dev/null | head -n 1)
 [[ -n $game_window ]] || fail "no game window titled \"Brozets\" after Tab and Space on the start window"
+wait_frame "$game_window"
 read -r gx gy gw gh <<<"$(geometry "$game_window")"
-((gx == 0 && gy == 0 && gw == screen_w && gh == screen_h)) \
-    || fail "the game window is ${gw}x$gh at $gx,$gy, not the whole screen"
+# Below its title bar, the whole screen but the manager's panels (some managers leave the borders
+# of a maximized window off the screen, some keep a bottom edge).
+read -r ax ay aw ah <<<"$(work_area)"
+((gx == ax && gx + gw == ax + aw && (gy + gh == ay + ah || gy + gh + fb == ay + ah)
+    && gy >= ay && gy - ay <= ft)) \
+    || fail "the game window is ${gw}x$gh at $gx,$gy in a frame of $fl $fr $ft $fb, not the work area $aw x $ah at $ax,$ay"
 viewable "$start_window" || fail "the start window went away behind the game window"
 poll 10 focused_is "$game_window" || fail "the game window does not have the keyboard"
+asks "Brozets" "$game_window" close minimize -maximize
+allows "Brozets" "$game_window" CLOSE MINIMIZE -RESIZE -MAXIMIZE_HORZ -MAXIMIZE_VERT
+upper_area="$((gw - 250))x$((530 - 768 + gh))+$((gx + 250))+$gy"
 step "game window $game_window covers the screen"
 
 poll 15 find_word || fail "no falling word"
 [[ $(pixel "$work/now.png" 5 300) == "$gold" ]] || fail "the game window is not gold: $(pixel "$work/now.png" 5 300)"
 # Five baskets along the bottom: the first one stands at the left edge.
-[[ -n $(ink "$work/now.png" 1x200+100+560) ]] || fail "no basket at the bottom left in a game of five baskets"
-"$convert" "$work/now.png" -crop 120x20+32+14 +repage "$work/counter1.png"
+[[ -n $(ink "$work/now.png" "1x200+$((gx + 100))+$((gy + gh - 208))") ]] \
+    || fail "no basket at the bottom left in a game of five baskets"
+# The first game is laid out for the window as it is shown, as every later one.
+check_layout "$work/now.png"
+"$convert" "$work/now.png" -crop "120x20+$((gx + 32))+$((gy + 14))" +repage "$work/counter1.png"
 first_x=$word_x
 first_y=$word_y
-((first_x >= screen_w / 2 && first_x < screen_w / 2 + 16)) || fail "the word starts at x $first_x, not at the middle"
+((first_x >= gx + gw / 2 && first_x < gx + gw / 2 + 16)) || fail "the word starts at x $first_x, not at the middle"
 step "word at $word_x,$word_y, ${word_w}x$word_h"
 
 # It falls, and the arrow keys steer it by 10 pixels.
@@ -346,7 +593,7 @@ cp "$work/box.png" "$out/message.png"
 dismiss Return
 new_word_at_top
 step "closed with Enter; question 2"
-"$convert" "$work/now.png" -crop 120x20+32+14 +repage "$work/counter2.png"
+"$convert" "$work/now.png" -crop "120x20+$((gx + 32))+$((gy + 14))" +repage "$work/counter2.png"
 [[ $("$convert" "$work/counter1.png" "$work/counter2.png" -metric AE -compare -format '%[distortion]' info: 2>/dev/null) != 0 ]] \
     || fail "the question counter reads the same on question 2"
 
@@ -365,8 +612,12 @@ rules_window=$window
 ry=$win_y
 cp "$work/rules.png" "$out/rules.png"
 message_box && fail "a message box is open with the rules"
+owned_by "$rules_window" "$game_window"
+asks "Brozets - Aide" "$rules_window" -close -minimize -maximize
+allows "Brozets - Aide" "$rules_window" -RESIZE -MAXIMIZE_HORZ -MAXIMIZE_VERT
+poll 10 focused_is "$rules_window" || fail "the rules window does not have the keyboard"
 # The word stands still above the rules window while they are open.
-above_rules="$((screen_w - 250))x$((ry - 8))+250+0"
+above_rules="$((gw - 250))x$((ry - ft - 8 - gy))+$((gx + 250))+$gy"
 paused=$(ink "$work/rules.png" "$above_rules")
 [[ -n $paused ]] || fail "no new word above the rules window"
 sleep 0.5
@@ -384,6 +635,19 @@ poll 10 word_below "$py" || fail "the word does not fall again after the rules"
 ((word_y < py + 200)) || fail "after the rules the word is at y $word_y, it was paused at $py"
 step "rules closed; word falls again at $word_x,$word_y"
 
+# Opened again, the rules have the keyboard in their text box, not on "OK" clicked last time:
+# Enter starts a new line there and leaves them open.
+xdotool mousemove --window "$game_window" 60 122 click 1
+poll 10 viewable "$rules_window" || fail "the rules do not open a second time"
+poll 10 focused_is "$rules_window" || fail "the rules window does not have the keyboard the second time"
+xdotool key Return
+sleep 0.3
+viewable "$rules_window" || fail "Enter closed the rules at their second opening: the focus was on OK"
+xdotool mousemove --window "$rules_window" 509 336 click 1
+poll 10 hidden "$rules_window" || fail "the rules window stays open after a click on OK"
+give_keyboard "$game_window"
+step "rules opened again: the text box had the keyboard"
+
 # --- Closing the game window in mid-game goes back to the start window, with no message.
 "$ask_close" "$game_window" || fail "cannot ask the game window to close"
 poll 10 hidden "$game_window" || fail "the game window stays open when asked to close"
@@ -400,8 +664,11 @@ xdotool mousemove --window "$start_window" 560 384 click 1
 poll 20 viewable "$game_window" || fail "no game window after a click on Commencer"
 poll 15 find_word || fail "no falling word in the second game"
 # Two baskets, spread across the width: nothing at the bottom left any more.
-[[ -z $(ink "$work/now.png" 1x200+100+560) ]] || fail "a basket at the bottom left in a game of two baskets"
-[[ -n $(ink "$work/now.png" 1x200+300+560) ]] || fail "no first basket of two"
+[[ -z $(ink "$work/now.png" "1x200+$((gx + 100))+$((gy + gh - 208))") ]] \
+    || fail "a basket at the bottom left in a game of two baskets"
+[[ -n $(ink "$work/now.png" "1x200+$((gx + gw * 300 / 1024))+$((gy + gh - 208))") ]] \
+    || fail "no first basket of two"
+check_layout "$work/now.png"
 step "second game, two baskets"
 "$ask_close" "$game_window" || fail "cannot ask the game window to close"
 poll 10 hidden "$game_window" || fail "the second game window stays open when asked to close"

@@ -1,0 +1,125 @@
+#include "QtX11.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <thread>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace
+{
+
+template<class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name);
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), std::free);
+    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
+}
+
+Reply<xcb_get_property_reply_t> Property(
+    xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    const auto cookie = xcb_get_property(connection, 0, window, name, type, 0, 1024);
+    return {xcb_get_property_reply(connection, cookie, nullptr), std::free};
+}
+
+template<class T> std::span<const T> Values(const Reply<xcb_get_property_reply_t>& reply)
+{
+    if (!reply || reply->format != 32)
+        return {};
+    return {static_cast<const T*>(xcb_get_property_value(reply.get())),
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(T)};
+}
+
+} // namespace
+
+std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return std::nullopt;
+    xcb_connection_t* connection = x11->connection();
+    const auto window = static_cast<xcb_window_t>(widget.winId());
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        std::free);
+    if (!geometry)
+        return std::nullopt;
+    const xcb_window_t root = geometry->root;
+
+    // A window manager is the one client that redirects the root window's children to itself.
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, root), nullptr),
+        std::free);
+    if (!attributes)
+        return std::nullopt;
+    if (!(attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT))
+        return QMargins();
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto supported
+        = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    bool answers = false;
+    for (xcb_atom_t atom : Values<xcb_atom_t>(supported))
+        answers = answers || atom == request;
+    if (!answers)
+        return std::nullopt;
+
+    // A window not yet shown says itself how it is to be shown; Qt adds its own states to these.
+    if (maximized) {
+        const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+        std::vector<xcb_atom_t> states;
+        for (xcb_atom_t atom :
+            Values<xcb_atom_t>(Property(connection, window, state, XCB_ATOM_ATOM)))
+            states.push_back(atom);
+        for (const char* name : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
+            const xcb_atom_t atom = Atom(connection, name);
+            if (std::find(states.begin(), states.end(), atom) == states.end())
+                states.push_back(atom);
+        }
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
+            static_cast<uint32_t>(states.size()), states.data());
+    }
+
+    // The manager answers by setting the window's _NET_FRAME_EXTENTS: left, right, top, bottom.
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    xcb_delete_property(connection, window, extents);
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(500);
+    for (;;) {
+        const auto values
+            = Values<uint32_t>(Property(connection, window, extents, XCB_ATOM_CARDINAL));
+        if (values.size() >= 4) {
+            // X counts device pixels; the window's sizes are logical ones.
+            const qreal ratio = widget.devicePixelRatioF();
+            const auto logical
+                = [ratio](uint32_t pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
+            return QMargins(
+                logical(values[0]), logical(values[2]), logical(values[1]), logical(values[3]));
+        }
+        if (steady_clock::now() > deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+}
