@@ -500,7 +500,9 @@ if [[ -n $wm ]]; then
     export HOME=$work/home
     mkdir -p "$HOME"
     read -ra wm_command <<<"$wm" # a command with its arguments, as "dbus-run-session -- xfwm4"
-    "${wm_command[@]}" >"$work/wm.log" 2>&1 &
+    # The data folders of the desktop, not the ones a test may have set for the program: the
+    # manager finds its theme there.
+    env -u XDG_DATA_HOME -u XDG_DATA_DIRS "${wm_command[@]}" >"$work/wm.log" 2>&1 &
     wm_pid=$!
     poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
         || { cat "$work/wm.log" >&2; fail "$wm does not start"; }
