@@ -1,25 +1,18 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `brozets --check-words`, the real program as a teacher runs it from a terminal, with data
 # folders of the test's own making: the folders it reads, the lists with their counts and
 # sources, the problems, and its exit status. It needs no display.
 #
 #   check_words.sh BROZETS
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh" || exit 1
 
-if (($# != 1)); then
-    echo "usage: $0 BROZETS" >&2
-    exit 2
-fi
+need_arguments 1 BROZETS "$@"
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+work_folder
+# Every check is made: a failure is told, and counted for the end.
+keep_going=1
 
 # check NAME: runs --check-words with $work/home and $work/school as the data folders and no
 # display; leaves $status and $work/NAME.out, .err.
@@ -104,5 +97,4 @@ status=$?
 ((status == 1)) || fail "an unreadable file: status $status"
 has unreadable "  - le fichier ne peut pas être lu : accès refusé"
 
-((failures == 0)) || exit 1
-echo "--check-words reads the folders, tells the problems and ends with the right status"
+passed "--check-words reads the folders, tells the problems and ends with the right status"

@@ -6,21 +6,13 @@
 #
 #   program.sh BROZETS
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh" || exit 1
 
-if (($# != 1)); then
-    echo "usage: $0 BROZETS" >&2
-    exit 2
-fi
+need_arguments 1 BROZETS "$@"
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+work_folder
+# Every check is made: a failure is told, and counted for the end.
+keep_going=1
 
 # run NAME ARGS...: runs the program with no display; leaves $status, $work/NAME.out, .err.
 run()
@@ -83,5 +75,4 @@ status=$?
 grep -q '^qt\.qpa\.plugin: Could not .*"wayland"' "$work/fallback.err" \
     || fail "Qt's warnings of the start were lost: $(cat "$work/fallback.err")"
 
-((failures == 0)) || exit 1
-echo "the command line and the start without a display behave"
+passed "the command line and the start without a display behave"

@@ -6,22 +6,13 @@
 #
 #   reproducible_deb.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh" || exit 1
 
-if (($# != 2)); then
-    echo "usage: $0 BUILD_DIR SOURCE_DIR" >&2
-    exit 2
-fi
+need_arguments 2 "BUILD_DIR SOURCE_DIR" "$@"
 build=$1
 source=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work_folder
 export TZ=UTC
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 make_deb()
 {
@@ -54,4 +45,4 @@ if command -v lintian >/dev/null; then
         >"$work/lintian.log"
     [[ ! -s $work/lintian.log ]] || { cat "$work/lintian.log" >&2; fail "lintian has something to say"; }
 fi
-echo "two packages of one commit, the same $(stat -c %s "$first") bytes"
+passed "two packages of one commit, the same $(stat -c %s "$first") bytes"

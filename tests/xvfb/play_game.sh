@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program on a virtual X screen of its own, as a pupil would: the start window,
 # a game started with Tab and Space, the word steered and pushed down with the arrow
 # keys, the message boxes closed with Enter and Escape, the rules opened with a click on "Règles"
@@ -19,6 +20,7 @@
 # message.png, rules.png). Needs Xvfb, xdotool, xwininfo, xprop and ImageMagick; every wait is
 # bounded.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh" || exit 1
 
 docs=""
 wm=""
@@ -32,10 +34,7 @@ while [[ ${1:-} == --* ]]; do
     esac
     shift 2
 done
-if (($# != 3)); then
-    echo "usage: $0 [--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE OUTDIR" >&2
-    exit 2
-fi
+need_arguments 3 "[--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE OUTDIR" "$@"
 [[ $scale =~ ^[1-9]$ ]] || { echo "--scale takes a whole ratio, 1 to 9" >&2; exit 2; }
 program=$1
 ask_close=$2
@@ -57,25 +56,11 @@ if [[ -n $wm ]]; then
     screen_h=800
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
+work_folder
 
-cleanup()
+# What a failure shows besides its message.
+on_failure()
 {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
-
-fail()
-{
-    echo "FAIL: $*" >&2
     if [[ -s $work/program.log ]]; then
         echo "--- the program's output:" >&2
         cat "$work/program.log" >&2
@@ -83,23 +68,11 @@ fail()
     # What was on the screen when it went wrong.
     [[ -n ${DISPLAY:-} ]] && "$import" -window root "$out/failure.png" 2>/dev/null \
         && echo "screen at the failure: $out/failure.png" >&2
-    exit 1
 }
 
 step()
 {
     echo "[$(date +%T.%N | cut -c1-12)] $*"
-}
-
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS.
-poll()
-{
-    local limit=$(($(date +%s%N) + $1 * 1000000000))
-    shift
-    until "$@"; do
-        (($(date +%s%N) < limit)) || return 1
-        sleep 0.05
-    done
 }
 
 running()
@@ -428,6 +401,18 @@ new_word_at_top()
     poll 15 word_above 200 || fail "no new word at the top after the message box"
 }
 
+# game_from_keyboard: with the keyboard on the drills of the start window, Tab and Space start a
+# game; waits for its window and the frame around it. Sets game_window, gx, gy, gw, gh.
+game_from_keyboard()
+{
+    poll 10 focused_is "$start_window" || fail "the start window does not have the keyboard"
+    xdotool key --delay 30 Tab space
+    game_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets$' 2>/dev/null | head -n 1)
+    [[ -n $game_window ]] || fail "no game window titled \"Brozets\" after Tab and Space on the start window"
+    wait_frame "$game_window"
+    read -r gx gy gw gh <<<"$(geometry "$game_window")"
+}
+
 # At a device pixel ratio above 1: the start window keeps its title bar on the screen, the first
 # game fills the screen with its baskets laid out for the window as shown, and the program ends
 # cleanly. Screenshots start-window-xN.png and question-xN.png.
@@ -447,12 +432,7 @@ play_scaled()
     cp "$work/start.png" "$out/start-window-x$scale.png"
     step "start window at $x,$y, ${w}x$h, in a frame of $fl $fr $ft $fb"
 
-    poll 10 focused_is "$start_window" || fail "the start window does not have the keyboard"
-    xdotool key --delay 30 Tab space
-    game_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets$' 2>/dev/null | head -n 1)
-    [[ -n $game_window ]] || fail "no game window after Tab and Space on the start window"
-    wait_frame "$game_window"
-    read -r gx gy gw gh <<<"$(geometry "$game_window")"
+    game_from_keyboard
     # A frame of an odd number of device pixels leaves a logical pixel's part of the screen over.
     local slack=$((scale - 1))
     ((gx - fl == 0 && gy - ft >= 0 && gy - ft <= slack && screen_w - (gw + fl + fr) <= slack
@@ -479,14 +459,9 @@ play_scaled()
 
 started=$(date +%s)
 
-# --- A screen of our own: Xvfb picks a free display and tells us its number once it is ready.
+# --- A screen of our own.
 step "starting Xvfb"
-Xvfb -displayfd 9 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset \
-    9>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-poll 20 grep -q . "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+start_xvfb 20 "${screen_w}x${screen_h}x24" -noreset
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -502,16 +477,14 @@ if [[ -n $wm ]]; then
     read -ra wm_command <<<"$wm" # a command with its arguments, as "dbus-run-session -- xfwm4"
     # The data folders of the desktop, not the ones a test may have set for the program: the
     # manager finds its theme there.
-    env -u XDG_DATA_HOME -u XDG_DATA_DIRS "${wm_command[@]}" >"$work/wm.log" 2>&1 &
-    wm_pid=$!
+    background wm_pid env -u XDG_DATA_HOME -u XDG_DATA_DIRS "${wm_command[@]}" >"$work/wm.log" 2>&1
     poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
         || { cat "$work/wm.log" >&2; fail "$wm does not start"; }
     step "window manager $wm"
 fi
 
 # --- The start window.
-"$program" >"$work/program.log" 2>&1 &
-game_pid=$!
+background game_pid "$program" >"$work/program.log" 2>&1
 # Drawn in gold, in the corner left of the drills.
 if ((scale > 1)); then
     play_scaled
@@ -546,12 +519,7 @@ step "start window $start_window at $sx,$sy"
 
 # --- A game of "Types de mots", started from the keyboard: the drills have the focus, Tab goes
 # to "Commencer", Space presses it.
-poll 10 focused_is "$start_window" || fail "the start window does not have the keyboard"
-xdotool key --delay 30 Tab space
-game_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets$' 2>/dev/null | head -n 1)
-[[ -n $game_window ]] || fail "no game window titled \"Brozets\" after Tab and Space on the start window"
-wait_frame "$game_window"
-read -r gx gy gw gh <<<"$(geometry "$game_window")"
+game_from_keyboard
 # Below its title bar, the whole screen but the manager's panels (some managers leave the borders
 # of a maximized window off the screen, some keep a bottom edge).
 read -r ax ay aw ah <<<"$(work_area)"
