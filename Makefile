@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a teacher or a developer needs: `make run` and `make test`. Each installs what
 # is missing on a Debian machine first, then builds what it needs: `make run` the game alone,
 # `make test` everything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game window for the benchmarks that watch it: the program as main.cpp runs it, with the
 // embedded content, and the game window opened by a click on the start window's button with the
 // first drill chosen. A benchmark drives the window from Qt timers of its own, outside the game,

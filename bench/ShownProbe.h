@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the start-up benchmark: notices the first paint of a program's first window and, once that
 // paint has been handed to the display, prints the monotonic clock in nanoseconds on standard
 // output and ends the program through `quit`.

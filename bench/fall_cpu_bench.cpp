@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game costs the processor while a word falls, per second of play: the real game window
 // with the real content, the word left to fall without steering, against the same window with its
 // timer stopped. The phases alternate so that both see the same machine; at the start of each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of fall_cpu_bench: the least any X client can make itself and the X server spend
 // on a word falling at 64 ticks a second. Without a toolkit, it sends the X server, at each tick,
 // one picture of the word's size one pixel lower, and waits for nothing. Prints one line: its own

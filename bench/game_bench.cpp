@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game's steps cost on the headless backend with the real content, drill by drill: one
 // question (NextQuestion, its word-list load included) and one basket layout (PlaceBaskets, its
 // picture loads included), plus the decoding of a basket picture that a desktop does when it

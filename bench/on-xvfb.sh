@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a benchmark on a virtual X screen of its own (1280x800, 24 bits) on Qt's xcb platform, so
 # that what it measures goes through a real X server whatever desktop `make bench` is run from.
 # The server's process id is in BROZETS_X_SERVER_PID, for benchmarks that weigh its share too.

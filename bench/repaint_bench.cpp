@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much of the game window each tick repaints: the real game window with the real content, the
 // word left to fall, and every paint event of the window and of its controls counted with the
 // area of its region. Moving the word one pixel should repaint at most its old and new places, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program with a window of the start window's size, ended as soon as the
 // window has been shown: the start-up benchmark's yardstick.
 #include "ShownProbe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the program takes to show its start window, and how much memory it takes at most,
 // against the smallest Qt Widgets program showing a window of the same size, built with the same
 // flags: each is started RUNS times, in turn, and timed from just before its fork to its window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as main.cpp makes it, ended as soon as its start window has been shown: the
 // start-up benchmark times it.
 #include "ShownProbe.h"

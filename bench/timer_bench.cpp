@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How evenly the game's timer ticks on this desktop: a shown window with a 1 ms timer whose
 // handler moves a label down one pixel, as the falling word does. Prints one line: ticks per
 // second (the goal is 64), the median and 99th percentile spacing of ticks, the shortest and the

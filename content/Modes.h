@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three drills and their categories. A category is a 1-based slot: slot i has its basket,
 // its caption and the word list its words are drawn from.
 #pragma once

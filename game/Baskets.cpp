@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Baskets.h"
 
 #include "WindowControls.h"

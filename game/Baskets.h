@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baskets along the bottom of the game window: one per category, each a randomly drawn
 // basket picture with the category's label on it, spread with equal gaps.
 #pragma once

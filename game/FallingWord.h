@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word of the current question falling down the game window: a pixel a tick, steered with
 // the arrow keys, judged when it comes low over a basket and missed when it falls off the bottom.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-wide variables of a run of 20 questions, and the steps that start a game and move it
 // from one question to the next. There is one GameState, kept by the game window for the whole
 // run of the program; every game starts by setting it up again.

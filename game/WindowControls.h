@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's controls as the game reaches them: by name, numbered ones by composing the
 // kind with the slot number ("image3", "label3"), ignoring case.
 #pragma once

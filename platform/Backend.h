@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam between the controls and the desktop. The controls keep every property themselves and
 // tell their peer what changed; a backend turns that into real windows (Qt) or into nothing at
 // all (the headless backend of the tests), and supplies text metrics, the event loops, message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Components and controls of a window: each keeps its properties and tells its peer (the desktop
 // widget, or nothing in the headless backend) when one changes.
 #pragma once

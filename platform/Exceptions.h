@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures are exceptions carrying a message text in Windows-1252, which the game shows as it is.
 #pragma once
 

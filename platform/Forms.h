@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows (forms), the screen, the application with its event loop, message boxes and sounds.
 #pragma once
 

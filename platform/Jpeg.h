@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A JPEG picture held in memory: loading reads only the header (its size); the pixels are
 // decoded to 24-bit colour the first time they are asked for, when the picture is drawn.
 #pragma once

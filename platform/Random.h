@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's random numbers: a 32-bit linear congruential generator, so that a seed fixes a
 // whole game (its categories, words and pictures).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's embedded resources: a table of named blobs compiled into the executable, looked
 // up by name (ignoring case) and type, and read through a stream. A second table, installed over
 // the first, stands in for some of them (a teacher's own word lists).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of Windows-1252 strings, filled from a stream of text lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's own word lists: plain text files named after the game's lists (NOMS.txt, …),
 // looked for in the user's data folder, then in the system's. Each is read, brought to the
 // game's form (Windows-1252, lower case, one entry a line) and checked; one that passes every

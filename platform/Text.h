@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers for the program's strings: every string is a run of Windows-1252 bytes, one byte
 // per character, exactly as the game stores and shows it. Conversion to Unicode happens only
 // where text meets the desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a timer ticks. The desktop the game was made for delivers timer ticks on whole steps of
 // its system clock, 1/64 s, whatever interval is asked for; the game's pace (one pixel a tick)
 // was set by that, so our timers keep the same steps on every machine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Brozets needs, and only the missing ones: on a machine that
 # has them all it does nothing.
 #

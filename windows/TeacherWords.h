@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's own word lists as the program meets them: read once at start, put in place of the
 // embedded lists of the same names for as long as the program runs, their problems told in one
 // message box; and `--check-words`, the same report on the terminal for the teacher preparing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: full screen, five baskets with their captions, the falling word, the question
 // counter, the score, the word written across, the link to the rules and the game timer. Its
 // handlers hand the window's events to the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window, the program's main window: the player chooses what to revise and starts a
 // game, and comes back here after it.
 #pragma once

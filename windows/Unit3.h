@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window: the goal of the game and its keys, opened from the game window's "Règles"
 // link while the falling word waits.
 #pragma once

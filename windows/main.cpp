@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brozets: a word falls, drop it into the basket of its category.
 #include "CommandLine.h"
 #include "Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A backend with no desktop, for tests: text has fixed metrics, message boxes and sounds are
 // recorded and answered at once, timers tick only when a test says so, and a modal window runs
 // a driver supplied by the test (standing in for the player) until its modal result is set.

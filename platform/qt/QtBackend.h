@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend: the controls become Qt Widgets, the event loops are Qt's, message boxes are
 // Qt dialogs and sounds are the desktop's event sounds, played through libcanberra.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the controls' values (Windows-1252 text, $00BBGGRR colours, fonts named as
 // the window designs name them, virtual-key codes) and Qt's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets behind the controls. Each peer owns its widget, reads the control's properties
 // back when told one changed, and turns the player's input into the control's events.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does itself when its windows are a Wayland compositor's surfaces (Qt's wayland
 // plugin): there, only the compositor knows the size of a maximized window, and the compositor
 // alone moves the keyboard from one window to another.

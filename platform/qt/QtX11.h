@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the X window manager knows about a window before it is shown.
 #pragma once
 

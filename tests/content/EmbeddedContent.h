@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the content as the program itself holds it: the resources built into the executable,
 // read through the platform's resource stream, string list and JPEG picture.
 #pragma once

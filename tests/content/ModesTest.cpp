@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode table as SetUpMode copies it into the game's slots. The articles of the wrong-answer
 // message are checked with that message, in the game's tests.
 #include "content/Modes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the JPEG reader: any bytes either load, giving a picture of positive size whose pixels
 // decode to exactly its size, or fail with EJPEG "Erreur JPEG #N" and leave the picture as it was.
 #include "platform/Exceptions.h"

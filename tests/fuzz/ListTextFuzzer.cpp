@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of a teacher's word lists: any bytes give either a usable list whose entries
 // are all in the game's form, each on its own line, or problems that say why not; never more
 // problems than a file may have told, never an entry shown at any length.

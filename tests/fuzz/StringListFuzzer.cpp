@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the word-list loader: any bytes, read through a resource of a table of our own and
 // through a memory stream, give entries with no line break in them that, joined again with the
 // breaks of the input, make the input back.

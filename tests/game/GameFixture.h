@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three windows on the headless backend, with content of the test's own making:
 // each list holds three words named after it ("noms-a", "noms-b", "noms-c"), and basket
 // picture n is `pictureWidth` wide and 100 + n high.

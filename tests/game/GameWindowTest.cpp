@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's own handlers, headless: the rules link pauses the word, closing the window
 // stops it, and the labels around the game stay where the window's design puts them.
 #include "GameFixture.h"

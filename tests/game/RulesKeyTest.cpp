@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 in the game window: the rules, exactly as the "Règles" link opens them.
 #include "GameFixture.h"
 

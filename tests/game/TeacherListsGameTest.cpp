@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program run headless from its start with a teacher's own lists in the data folders: the
 // box that tells their problems, then a game whose words come from them.
 #include "content/EmbeddedResources.h"

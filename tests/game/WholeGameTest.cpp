@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
 #include "content/EmbeddedResources.h"
 #include "game/FallingWord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt backend's tests run inside one QApplication, with the backend installed.
 #include "platform/qt/QtBackend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program under a long run of random events from a fixed seed, with the real content:
 // timer ticks, arrow and other keys, the rules window opened and closed, the game window closed
 // in mid-game, new games in every drill from the start window. After every event the run checks

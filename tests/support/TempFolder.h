@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of its own under the system's temporary folder, removed with all it holds when the
 // test is done.
 #pragma once

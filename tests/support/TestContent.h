@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Content made by the tests themselves: JPEG pictures of a chosen size, and resource tables that
 // stand in for the program's embedded content.
 #pragma once

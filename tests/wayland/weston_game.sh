@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start of a game on a Wayland desktop: weston, on a virtual X screen of its own (its X11
 # backend inside Xvfb, which gives a seat that xdotool types into), with its panel and its default
 # animations, as a new user meets it. A game of "Types de mots" is started from the keyboard,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three windows on the Qt backend, driven with real mouse clicks and key presses.
 #include "content/EmbeddedResources.h"
 #include "content/Modes.h"

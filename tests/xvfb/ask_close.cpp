@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ask_close WINDOW-ID: asks an X window to close, as a window manager's close box does, by sending
 // it the WM_DELETE_WINDOW message of the ICCCM. Without a window manager nothing else does that:
 // xdotool's windowclose destroys the window and windowkill kills its client.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints a wicker basket with Cairo: the wall is a surface of revolution
 // (round or rounded-box cross-section) seen slightly from above; stakes and
 // weavers are laid on it in surface coordinates (u across, v down) and shaded

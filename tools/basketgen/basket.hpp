@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Description of one drawn wicker basket and the routine that paints it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's basket pictures and the program icon, as basket descriptions.
 #pragma once
 

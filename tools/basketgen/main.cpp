@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // basketgen: draws the basket pictures and the program icon of Brozets.
 //
 //   basketgen [ROOT]

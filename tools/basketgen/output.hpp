@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing rendered surfaces to the files the game embeds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a C++ source that holds files as arrays and lists them as the program's resources.
 // Usage: embed OUTPUT.cpp NAME=FILE...
 #include <cstdio>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Build the ten word lists of content/words/ from a school vocabulary and pinned lexical sources.
 
 Inputs (see README.md):
