@@ -3,6 +3,7 @@
 #include "QtBackend.h"
 #include "QtConvert.h"
 #include "QtWayland.h"
+#include "QtX11.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -768,6 +769,8 @@ void FormPeer::ApplyVisibility()
         const bool wasModal = widget->isVisible() && widget->isModal();
         if (IsWaylandClient())
             WaylandUnmap(*widget);
+        else if (wasModal)
+            XKeepKeyboardBeneath(*widget);
         widget->hide();
         waylandClient_.reset();
         // The window beneath gets the keyboard back, also where no window manager hands it over.
