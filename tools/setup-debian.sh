@@ -19,6 +19,8 @@ game_packages=(
     sound-theme-freedesktop fonts-comic-neue fonts-liberation2
     # the program's own dealings with a Wayland compositor: Qt's native interface and libwayland
     qt6-base-private-dev libwayland-dev
+    # and with an X server: libxcb, under Qt's windows
+    libxcb1-dev
 )
 
 # Everything else: the tests, the benchmarks, the fuzz targets and the Debian package.

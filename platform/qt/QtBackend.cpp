@@ -4,6 +4,7 @@
 #include "QtConvert.h"
 #include "QtPeers.h"
 #include "QtWayland.h"
+#include "QtX11.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
@@ -121,8 +122,8 @@ private:
     std::vector<Held> held_;
 };
 
-// However it is closed, the box leaves the screen at once, so that the keyboard goes straight back
-// to the window beneath.
+// However it is closed, the keyboard goes straight back to the window beneath: on Wayland the box
+// leaves the screen at once, on X the window beneath holds the keyboard until it has it back.
 class MessageBox final : public QDialog
 {
 public:
@@ -132,6 +133,8 @@ public:
     {
         if (IsWaylandClient())
             WaylandUnmap(*this);
+        else
+            XKeepKeyboardBeneath(*this);
         QDialog::done(result);
     }
 };

@@ -929,6 +929,8 @@ void FormPeer::ApplyVisibility()
         const bool wasModal = widget->isVisible() && widget->isModal();
         if (IsWaylandClient())
             WaylandUnmap(*widget);
+        else if (wasModal)
+            XKeepKeyboardBeneath(*widget);
         widget->hide();
         waylandClient_.reset();
         // The window beneath gets the keyboard back, also where no window manager hands it over.

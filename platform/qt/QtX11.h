@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What only the X window manager knows about a window before it is shown.
+// What the program asks of X itself when its windows are X windows (Qt's xcb plugin), on an X
+// server of its own or through a Wayland compositor's XWayland: what only the window manager knows
+// about a window before it is shown, and the keyboard while a window closes.
 #pragma once
 
 #include <QMargins>
@@ -13,3 +15,12 @@ class QWidget;
 // differently), before it is shown. No frame where no window manager runs; nullopt when the
 // desktop is not X, or the manager cannot tell or does not answer in time.
 std::optional<QMargins> AskFrameExtents(QWidget& window, bool maximized);
+
+// Keeps the keyboard for the window beneath `closing` (the one it stands over) while `closing`
+// leaves the screen, until one of the program's windows has the keyboard again, or for a few
+// seconds at most. Through XWayland, a closed window's surface stays on the screen for a second,
+// weston then fades it out for another, and all that time weston's window manager sends the keys
+// to no X window at all: the first keys meant for the window beneath would be lost. A keyboard
+// grab on that window takes them there instead. Call it just before `closing` is hidden; it does
+// nothing when the windows are not X windows.
+void XKeepKeyboardBeneath(const QWidget& closing);

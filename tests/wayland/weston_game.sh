@@ -7,9 +7,10 @@
 # Native, the first question must be laid out for the window the compositor gave: the five
 # captions 50 pixels above the bottom of its client area, every basket on its bottom edge, the word
 # at its middle. Then the word is pushed down into a basket, the box that opens is closed with
-# Enter, and the left arrow must move the next word: pressed right after Enter in the native
-# client, once the keyboard is back through XWayland. Native, the rules too are opened and closed
-# from the keyboard, and the left arrow pressed right after must move the word.
+# Enter, and the left arrow pressed right after Enter must move the next word. The rules too are
+# opened and closed from the keyboard, and the left arrow pressed right after must move the word.
+# Through XWayland the keyboard reaches the game window again only once weston has faded the
+# closed window out, almost two seconds later: the program holds the keys of that time for it.
 #
 #   weston_game.sh BROZETS OUTDIR
 #
@@ -222,8 +223,9 @@ box_open()
     if [[ $mode == native ]]; then
         (($(wayland_toplevels) == 3))
     else
+        # The box is titled "Brozets", the rules "Brozets - Aide".
         local id
-        for id in $(DISPLAY=$app_display xdotool search --onlyvisible --name '^Brozets$' 2>/dev/null); do
+        for id in $(DISPLAY=$app_display xdotool search --onlyvisible --name '^Brozets' 2>/dev/null); do
             [[ $id != "$game_window" ]] && box_window=$id && return 0
         done
         return 1
@@ -316,16 +318,7 @@ arrow_after_box()
     shot
     cp "$work/now.png" "$out/message-$mode.png"
     step "message box after $presses presses of the down arrow"
-    if [[ $mode == native ]]; then
-        key --delay 100 Return Left
-    else
-        # Through XWayland the keyboard comes back only when weston has faded the closed box out,
-        # and its X window manager lets no X client take the keyboard before: the arrow waits.
-        key Return
-        poll 10 box_closed || fail "the box stays open after Enter"
-        poll 10 focused_is "$game_window" || fail "the game window does not get the keyboard back"
-        key Left
-    fi
+    key --delay 100 Return Left
     poll 10 box_closed || fail "the box stays open after Enter"
     poll 15 word_at_top || fail "no new word at the top after the box"
     # The new word starts at the middle; one press of the left arrow puts it 10 pixels left.
@@ -360,11 +353,6 @@ arrow_after_rules()
 word_at_x()
 {
     find_word && ((word_x == $1))
-}
-
-focused_is()
-{
-    [[ $(DISPLAY=$app_display xdotool getwindowfocus 2>/dev/null) == "$1" ]]
 }
 
 # start_program: the start window appears.
@@ -419,6 +407,7 @@ shot
 cp "$work/now.png" "$out/first-question-$mode.png"
 step "game window's client area at $cx,$cy, ${cw}x$ch"
 arrow_after_box
+arrow_after_rules
 stop_weston
 
 echo "played in $(($(date +%s) - started)) s; screenshots in $out"
