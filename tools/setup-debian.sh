@@ -12,15 +12,15 @@ game_packages=(
     # build
     cmake ninja-build g++ pkg-config
     # libraries
-    qt6-base-dev libjpeg62-turbo-dev libcanberra-dev libxcb1-dev
+    qt6-base-dev libjpeg62-turbo-dev libcanberra-dev
+    # the program's own dealings with the X server (libxcb, under Qt's windows)
+    libxcb1-dev
     # looked for by Qt's CMake files, which otherwise warn at every configure
     libxkbcommon-dev
     # what a player meets: sounds and the fonts that stand in for the designs' own
     sound-theme-freedesktop fonts-comic-neue fonts-liberation2
     # the program's own dealings with a Wayland compositor: Qt's native interface and libwayland
     qt6-base-private-dev libwayland-dev
-    # and with an X server: libxcb, under Qt's windows
-    libxcb1-dev
 )
 
 # Everything else: the tests, the benchmarks, the fuzz targets and the Debian package.
