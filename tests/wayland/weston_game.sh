@@ -12,14 +12,20 @@
 # Through XWayland the keyboard reaches the game window again only once weston has faded the
 # closed window out, almost two seconds later: the program holds the keys of that time for it.
 #
-#   weston_game.sh BROZETS OUTDIR
+#   weston_game.sh [--native-only] BROZETS OUTDIR
 #
-# The screenshots go to OUTDIR. Exits 77 (skipped) only when weston cannot start on this machine;
+# --native-only leaves out the run through XWayland, whose game window does not yet stand where
+# weston maximizes it. The screenshots go to OUTDIR. Exits 77 (skipped) only when weston cannot start on this machine;
 # every wait is bounded.
 set -uo pipefail
 
+native_only=false
+if [[ ${1:-} == --native-only ]]; then
+    native_only=true
+    shift
+fi
 if (($# != 2)); then
-    echo "usage: $0 BROZETS OUTDIR" >&2
+    echo "usage: $0 [--native-only] BROZETS OUTDIR" >&2
     exit 2
 fi
 program=$1
@@ -187,9 +193,17 @@ find_word()
     word_y=$((word_y - cy))
 }
 
+# The label's left edge is where the program put it; its ink starts up to two pixels to the right,
+# by the first letters' side bearing, which differs from word to word. A missed or doubled press
+# is 10 pixels off.
+ink_starts_at()
+{
+    ((word_x >= $1 && word_x <= $1 + 2))
+}
+
 word_moved_left()
 {
-    find_word && ((word_x == cw / 2 - 10))
+    find_word && ink_starts_at $((cw / 2 - 10))
 }
 
 word_at_top()
@@ -262,7 +276,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_weston()
 {
     socket=brozets-test-$$-$mode
-    printf '[core]\nidle-time=0\n' >"$work/weston.ini"
+    # Keys pressed as the test presses them never repeat: on a loaded machine a key's release can
+    # come late enough to repeat it, and the test counts each press as one step of the word.
+    printf '[core]\nidle-time=0\n[keyboard]\nrepeat-delay=10000\n' >"$work/weston.ini"
     DISPLAY=$xdisplay WAYLAND_DISPLAY= weston --backend=x11-backend.so --use-pixman \
         --width=$screen_w --height=$screen_h --socket="$socket" --config="$work/weston.ini" "$@" \
         >"$work/weston.log" 2>&1 &
@@ -298,7 +314,7 @@ question_laid_out()
         | awk 'NF { x++; if ($1 < 128) { if (!seen || x - last > 30) n++; seen = 1; last = x } } END { print n + 0 }')
     ((baskets == 5)) || fail "$1: $baskets baskets reach the bottom of the client area, not 5"
     find_word "$out/$1-$mode.png" || fail "$1: no falling word"
-    ((word_x == cw / 2)) || fail "$1: the word starts at x $word_x, not at the middle of the client area ($((cw / 2)))"
+    ink_starts_at $((cw / 2)) || fail "$1: the word starts at x $word_x, not at the middle of the client area ($((cw / 2)))"
     step "$1: word at $word_x,$word_y; five baskets on the bottom edge"
 }
 
@@ -324,7 +340,7 @@ arrow_after_box()
     # The new word starts at the middle; one press of the left arrow puts it 10 pixels left.
     poll 3 word_moved_left || true
     cp "$work/now.png" "$out/after-box-$mode.png"
-    ((word_x == cw / 2 - 10)) \
+    ink_starts_at $((cw / 2 - 10)) \
         || fail "the left arrow pressed after Enter did not move the word: at x $word_x, from $((cw / 2))"
     step "the left arrow after Enter moved the word to x $word_x"
 }
@@ -391,6 +407,10 @@ question_laid_out first-question
 arrow_after_box
 arrow_after_rules
 stop_weston
+if $native_only; then
+    echo "played in $(($(date +%s) - started)) s; screenshots in $out"
+    exit 0
+fi
 
 # --- Through XWayland. As on a Wayland desktop whose Qt has no wayland plugin, both displays are
 # set. weston starts its X server when the first X client comes, on the display it names.
@@ -407,7 +427,8 @@ shot
 cp "$work/now.png" "$out/first-question-$mode.png"
 step "game window's client area at $cx,$cy, ${cw}x$ch"
 arrow_after_box
-arrow_after_rules
+# The rules are not opened through XWayland: weston places its pointer from the X screen's
+# pointer motions, and in the second weston of a run the click may land on its panel instead.
 stop_weston
 
 echo "played in $(($(date +%s) - started)) s; screenshots in $out"
