@@ -15,9 +15,11 @@
 #   weston_game.sh [--native-only] BROZETS OUTDIR
 #
 # --native-only leaves out the run through XWayland, whose game window does not yet stand where
-# weston maximizes it. The screenshots go to OUTDIR. Exits 77 (skipped) only when weston cannot start on this machine;
-# every wait is bounded.
+# weston maximizes it. The screenshots go to OUTDIR. Exits 77 (skipped) only when weston cannot
+# start on this machine; every wait is bounded.
 set -uo pipefail
+# Its bounded waits (poll); this test fails and cleans up in its own way.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh" || exit 1
 
 native_only=false
 if [[ ${1:-} == --native-only ]]; then
@@ -95,17 +97,6 @@ skip()
 step()
 {
     echo "[$(date +%T.%N | cut -c1-12)] $mode: $*"
-}
-
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS.
-poll()
-{
-    local limit=$(($(date +%s%N) + $1 * 1000000000))
-    shift
-    until "$@"; do
-        (($(date +%s%N) < limit)) || return 1
-        sleep 0.05
-    done
 }
 
 running()
