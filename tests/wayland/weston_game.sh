@@ -115,34 +115,36 @@ shot()
     "$import" -display "$xdisplay" -window root "$work/now.png" 2>/dev/null || fail "cannot take a screenshot"
 }
 
+# on_screen BOX WxH+X+Y: prints "x y width height" on the screen of BOX, the bounding box that
+# ImageMagick found in that crop (with its one-pixel border); nothing when the box is empty.
+on_screen()
+{
+    local ox=${2#*+} oy
+    oy=${ox#*+}
+    ox=${ox%%+*}
+    [[ $1 =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)) || return 0
+    echo "$((BASH_REMATCH[3] - 1 + ox)) $((BASH_REMATCH[4] - 1 + oy)) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
 # bbox FILE WxH+X+Y COLOUR [OPTION...]: prints "x y width height" (screen coordinates) of the
 # pixels of COLOUR (within 8%) in that part of the screen, or nothing when there are none. The
 # options act on the mask of those pixels, white on black.
 bbox()
 {
-    local box ox oy
+    local box
     box=$("$convert" "$1" -crop "$2" +repage -fuzz 8% -fill black +opaque "$3" \
         -fill white -opaque "$3" "${@:4}" -bordercolor black -border 1 -format '%@' info: 2>/dev/null)
-    ox=${2#*+}
-    oy=${ox#*+}
-    ox=${ox%%+*}
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)) || return 0
-    echo "$((BASH_REMATCH[3] - 1 + ox)) $((BASH_REMATCH[4] - 1 + oy)) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    on_screen "$box" "$2"
 }
 
 # ink FILE WxH+X+Y: like bbox, for what is not the windows' gold.
 ink()
 {
-    local box ox oy
+    local box
     box=$("$convert" "$1" -crop "$2" +repage -fuzz 25% -fill white -opaque "$gold" \
         -bordercolor white -border 1 -format '%@' info: 2>/dev/null)
-    ox=${2#*+}
-    oy=${ox#*+}
-    ox=${ox%%+*}
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)) || return 0
-    echo "$((BASH_REMATCH[3] - 1 + ox)) $((BASH_REMATCH[4] - 1 + oy)) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    on_screen "$box" "$2"
 }
 
 # runs FILE Y X0 X1 COLOUR: how many runs of COLOUR (within 3%), 20 pixels long or longer, the
