@@ -28,6 +28,7 @@ enum class Change {
     Lines,
     Style, // border, title-bar buttons, position, window state, modal result or default/cancel
     ModalResult,
+    Showing, // a form is about to be shown: its show handler runs next
     Timer, // interval or enabled
 };
 

@@ -120,9 +120,21 @@ void TForm::Show()
 {
     if (Visible())
         return;
-    if (OnShow)
-        OnShow(this);
+    RunShowHandler();
     SetVisible(true);
+}
+
+void TForm::RunShowHandler()
+{
+    Changed(Change::Showing);
+    try {
+        if (OnShow)
+            OnShow(this);
+    } catch (...) {
+        // The backend may have put the window on the screen already, to learn its size there.
+        Changed(Change::Visible);
+        throw;
+    }
 }
 
 int TForm::ShowModal()
@@ -140,8 +152,7 @@ int TForm::ShowModal()
         }
     } leave {*this};
 
-    if (OnShow)
-        OnShow(this);
+    RunShowHandler();
     SetVisible(true);
     for (;;) {
         if (modalResult_ == mrNone)

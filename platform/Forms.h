@@ -101,6 +101,8 @@ public:
 private:
     TSize ClientSize() const;
     void CloseModal();
+    // Runs OnShow; should it throw, the window stays off the screen.
+    void RunShowHandler();
 
     std::string caption_;
     TSize client_ {};

@@ -133,8 +133,8 @@ public:
     {
         if (IsWaylandClient())
             WaylandUnmap(*this);
-        else
-            XKeepKeyboardBeneath(*this);
+        else if (const QWidget* beneath = parentWidget())
+            XKeepKeyboardBeneath(*this, *beneath->window());
         QDialog::done(result);
     }
 };

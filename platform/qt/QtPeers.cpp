@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <climits>
@@ -576,6 +577,36 @@ QWidget* WindowBeneath(const QWidget* form)
     return nullptr;
 }
 
+// The longest a window shown before its layout waits for the manager to maximize it.
+constexpr int MaximizeWait = 1000; // ms
+
+// Ends `wait` when `window` takes another size.
+class SizeWatch final : public QObject
+{
+public:
+    SizeWatch(QWidget& window, QEventLoop& wait)
+        : window_(window)
+        , wait_(wait)
+        , from_(window.size())
+    {
+        window_.installEventFilter(this);
+    }
+
+    ~SizeWatch() override { window_.removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Resize && window_.size() != from_)
+            wait_.quit();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QEventLoop& wait_;
+    const QSize from_;
+};
+
 } // namespace
 
 ControlPeer::ControlPeer(TControl& control, QWidget* widget, FormPeer* form)
@@ -792,6 +823,11 @@ void FormPeer::Update(Change what)
         if (loop_ && form_.ModalResult() != mrNone)
             loop_->exit();
         break;
+    case Change::Showing:
+        if (FixedMaximized() && !widget->isVisible()
+            && XMaximizedSizeKnownOnlyOnceShown(*widget))
+            ShowBeforeLayout();
+        break;
     default:
         break;
     }
@@ -850,6 +886,10 @@ void FormPeer::ApplyBounds()
     const TSize client = ModelClient();
     const QSize size(std::max(0, client.Width), std::max(0, client.Height));
     ApplyResizability(size);
+    // The desktop sizes a maximized window on the screen: a size of its own would take it out of
+    // that state.
+    if (Widget()->isVisible() && form_.WindowState() == TWindowState::wsMaximized)
+        return;
     Widget()->resize(size);
     // A centred form is placed when first shown; after that, only a new Left or Top moves it, so
     // that a change of size keeps it where the player dragged it.
@@ -905,7 +945,8 @@ void FormPeer::ShowInState()
     QWidget* widget = Widget();
     switch (form_.WindowState()) {
     case TWindowState::wsMaximized:
-        if (FixedMaximized() && !widget->isVisible())
+        // Placed beforehand where the desktop will maximize it, unless only the desktop knows.
+        if (FixedMaximized() && !widget->isVisible() && !shownBeforeLayout_)
             PlaceMaximized();
         widget->showMaximized();
         break;
@@ -925,29 +966,42 @@ void FormPeer::ShowInState()
 void FormPeer::ApplyVisibility()
 {
     QWidget* widget = Widget();
+    // Shown before its show handler ran: drawn from now on.
+    if (std::exchange(shownBeforeLayout_, false))
+        widget->setUpdatesEnabled(true);
     if (!form_.Visible()) {
         const bool wasModal = widget->isVisible() && widget->isModal();
+        QWidget* next = nullptr;
+        if (const TForm* beneath = Screen.ActiveForm(); wasModal && beneath && beneath != &form_)
+            next = QtBackend::WidgetOf(*beneath);
+        if (next && !next->isVisible())
+            next = nullptr;
         if (IsWaylandClient())
             WaylandUnmap(*widget);
-        else if (wasModal)
-            XKeepKeyboardBeneath(*widget);
+        else if (next)
+            XKeepKeyboardBeneath(*widget, *next);
         widget->hide();
         waylandClient_.reset();
         // The window beneath gets the keyboard back, also where no window manager hands it over.
-        if (wasModal) {
-            if (const TForm* beneath = Screen.ActiveForm(); beneath && beneath != &form_) {
-                if (QWidget* next = QtBackend::WidgetOf(*beneath); next && next->isVisible())
-                    next->activateWindow();
-            }
-        }
+        if (next)
+            next->activateWindow();
         return;
     }
-    if (widget->isVisible())
-        return;
+    if (!widget->isVisible())
+        ShowWindow();
+}
+
+void FormPeer::ShowWindow()
+{
+    QWidget* widget = Widget();
     ApplyFlags();
     // Modality only takes effect on a hidden window.
     widget->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
-    QWidget* owner = form_.Modal() ? WindowBeneath(widget) : nullptr;
+    // A window that fills the screen is tied to none: it hides the window beneath anyway, and a
+    // manager may not maximize a window tied to another (weston's, through XWayland, does not).
+    QWidget* owner = form_.Modal() && form_.WindowState() != TWindowState::wsMaximized
+        ? WindowBeneath(widget)
+        : nullptr;
     widget->winId();
     widget->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     // A maximized window is placed where it is maximized.
@@ -964,6 +1018,24 @@ void FormPeer::ApplyVisibility()
     ShowInState();
     widget->activateWindow();
     AwaitFrame(50);
+}
+
+// A manager that tells the size of a maximized window only once it has shown it (weston's, through
+// XWayland) gets the window before its show handler lays it out: the handler then sees the size
+// the window has. Nothing is drawn until the handler is done, so the window never shows the layout
+// of another size.
+void FormPeer::ShowBeforeLayout()
+{
+    QWidget* widget = Widget();
+    widget->setUpdatesEnabled(false);
+    shownBeforeLayout_ = true;
+    ShowWindow();
+    QEventLoop wait;
+    const SizeWatch watch(*widget, wait);
+    QTimer::singleShot(MaximizeWait, &wait, &QEventLoop::quit);
+    // Keys pressed meanwhile wait for the handler, and go to the window laid out.
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    MeasureFrame();
 }
 
 void FormPeer::RunModal()

@@ -89,6 +89,9 @@ private:
     void ApplyResizability(QSize client);
     void ApplyBounds();
     void ApplyVisibility();
+    // Puts the hidden window on the screen, in its state, with the keyboard.
+    void ShowWindow();
+    void ShowBeforeLayout();
     void ShowInState();
     void Centre();
     void PlaceMaximized();
@@ -117,6 +120,7 @@ private:
     mutable std::optional<QMargins> askedFrame_; // the desktop's answer before the first showing
     mutable bool frameAsked_ = false;
     bool recentre_ = false;
+    bool shownBeforeLayout_ = false;
 };
 
 // Ticks on the 1/64 s grid: a single-shot timer re-armed after each tick to the next step that

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <thread>
@@ -47,39 +48,69 @@ template<class T> std::span<const T> Values(const Reply<xcb_get_property_reply_t
         static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(T)};
 }
 
+// The X connection and the root window of `widget`, when it is an X window.
+struct XScreenOf {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_window_t root = XCB_WINDOW_NONE;
+
+    explicit XScreenOf(QWidget& widget)
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection())
+            return;
+        const auto id = static_cast<xcb_window_t>(widget.winId());
+        Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(x11->connection(), xcb_get_geometry(x11->connection(), id),
+                nullptr),
+            std::free);
+        if (!geometry)
+            return;
+        connection = x11->connection();
+        window = id;
+        root = geometry->root;
+    }
+
+    explicit operator bool() const { return connection != nullptr; }
+
+    // A window manager is the one client that redirects the root window's children to itself.
+    bool Managed() const
+    {
+        Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, root), nullptr),
+            std::free);
+        return attributes
+            && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+    }
+
+    // Whether the manager says it supports every one of `names` (_NET_SUPPORTED).
+    bool Supports(std::initializer_list<const char*> names) const
+    {
+        const auto supported
+            = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+        const auto atoms = Values<xcb_atom_t>(supported);
+        return std::all_of(names.begin(), names.end(), [&](const char* name) {
+            return std::find(atoms.begin(), atoms.end(), Atom(connection, name)) != atoms.end();
+        });
+    }
+};
+
 } // namespace
 
 std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
 {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    const XScreenOf screen(widget);
+    if (!screen)
         return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
-    const auto window = static_cast<xcb_window_t>(widget.winId());
-    Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-        std::free);
-    if (!geometry)
-        return std::nullopt;
-    const xcb_window_t root = geometry->root;
-
-    // A window manager is the one client that redirects the root window's children to itself.
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, root), nullptr),
-        std::free);
-    if (!attributes)
-        return std::nullopt;
-    if (!(attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT))
+    if (!screen.Managed())
         return QMargins();
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const auto supported
-        = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    bool answers = false;
-    for (xcb_atom_t atom : Values<xcb_atom_t>(supported))
-        answers = answers || atom == request;
-    if (!answers)
+    if (!screen.Supports({"_NET_REQUEST_FRAME_EXTENTS"}))
         return std::nullopt;
+    xcb_connection_t* connection = screen.connection;
+    const xcb_window_t window = screen.window;
+    const xcb_window_t root = screen.root;
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
 
     // A window not yet shown says itself how it is to be shown; Qt adds its own states to these.
     if (maximized) {
@@ -127,6 +158,18 @@ std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
             return std::nullopt;
         std::this_thread::sleep_for(milliseconds(2));
     }
+}
+
+bool XMaximizedSizeKnownOnlyOnceShown(QWidget& widget)
+{
+    const XScreenOf screen(widget);
+    if (!screen || !screen.Managed()
+        || !screen.Supports({"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+            "_NET_WM_STATE_MAXIMIZED_HORZ"}))
+        return false;
+    const auto workArea = Values<uint32_t>(Property(
+        screen.connection, screen.root, Atom(screen.connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL));
+    return workArea.size() < 4 || !screen.Supports({"_NET_REQUEST_FRAME_EXTENTS"});
 }
 
 namespace
@@ -228,13 +271,14 @@ private:
 
 } // namespace
 
-void XKeepKeyboardBeneath(const QWidget& closing)
+void XKeepKeyboardBeneath(const QWidget& closing, const QWidget& beneath)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const QWindow* handle = closing.windowHandle();
-    const QWindow* beneath = handle ? handle->transientParent() : nullptr;
+    const QWindow* below = beneath.windowHandle();
     // Only a window on the screen can hold the keyboard.
-    if (!x11 || !x11->connection() || !handle->isVisible() || !beneath || !beneath->isVisible())
+    if (!x11 || !x11->connection() || !handle || !handle->isVisible() || !below
+        || !below->isVisible())
         return;
-    KeyboardHold::Instance().Take(x11->connection(), static_cast<xcb_window_t>(beneath->winId()));
+    KeyboardHold::Instance().Take(x11->connection(), static_cast<xcb_window_t>(below->winId()));
 }

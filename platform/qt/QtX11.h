@@ -16,11 +16,16 @@ class QWidget;
 // desktop is not X, or the manager cannot tell or does not answer in time.
 std::optional<QMargins> AskFrameExtents(QWidget& window, bool maximized);
 
-// Keeps the keyboard for the window beneath `closing` (the one it stands over) while `closing`
-// leaves the screen, until one of the program's windows has the keyboard again, or for a few
-// seconds at most. Through XWayland, a closed window's surface stays on the screen for a second,
-// weston then fades it out for another, and all that time weston's window manager sends the keys
-// to no X window at all: the first keys meant for the window beneath would be lost. A keyboard
-// grab on that window takes them there instead. Call it just before `closing` is hidden; it does
-// nothing when the windows are not X windows.
-void XKeepKeyboardBeneath(const QWidget& closing);
+// True when `window` is an X window under a manager that maximizes windows but tells beforehand
+// neither the frame it draws around them nor the part of the screen its panels leave free (weston's,
+// through XWayland): the size of a maximized window is known only once the manager has shown it.
+bool XMaximizedSizeKnownOnlyOnceShown(QWidget& window);
+
+// Keeps the keyboard for `beneath`, the window that `closing` stands over, while `closing` leaves
+// the screen, until one of the program's windows has the keyboard again, or for a few seconds at
+// most. Through XWayland, a closed window's surface stays on the screen for a second, weston then
+// fades it out for another, and all that time weston's window manager sends the keys to no X window
+// at all: the first keys meant for the window beneath would be lost. A keyboard grab on that window
+// takes them there instead. Call it just before `closing` is hidden; it does nothing when the
+// windows are not X windows.
+void XKeepKeyboardBeneath(const QWidget& closing, const QWidget& beneath);
