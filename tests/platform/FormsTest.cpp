@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
 namespace
 {
 
@@ -116,6 +120,61 @@ TEST_F(Forms, messagesRecordTheFormTheyStandAbove)
     EXPECT_EQ(backend.events[0].text, "Juste !");
     EXPECT_EQ(backend.events[0].activeForm, &form);
     EXPECT_EQ(backend.events[1].activeForm, nullptr);
+}
+
+// A backend whose windows say what they are told: a backend may put a window on the screen as
+// soon as it is about to be shown, before its show handler runs.
+class ToldBackend final : public HeadlessBackend
+{
+public:
+    struct Told {
+        Change what;
+        bool visible;
+        bool operator==(const Told&) const = default;
+    };
+    std::vector<Told> told;
+
+    std::unique_ptr<Peer> CreatePeer(TControl& control) override
+    {
+        return std::make_unique<ToldPeer>(control, told);
+    }
+
+private:
+    class ToldPeer final : public Peer
+    {
+    public:
+        ToldPeer(TControl& control, std::vector<Told>& told)
+            : control_(control)
+            , told_(told)
+        {
+        }
+        void Update(Change what) override
+        {
+            if (what == Change::Showing || what == Change::Visible)
+                told_.push_back({what, control_.Visible()});
+        }
+
+    private:
+        TControl& control_;
+        std::vector<Told>& told_;
+    };
+};
+
+TEST(FormShowing, aShowHandlerThatThrowsLeavesTheWindowOffTheScreen)
+{
+    ToldBackend backend;
+    TForm form {nullptr};
+    form.OnShow = [](TObject*) { throw std::runtime_error("no picture"); };
+    for (const bool modal : {true, false}) {
+        backend.told.clear();
+        EXPECT_THROW(modal ? void(form.ShowModal()) : form.Show(), std::runtime_error);
+        EXPECT_FALSE(form.Visible());
+        // Told it is about to be shown, then to be hidden again: off the screen in the end.
+        EXPECT_EQ(backend.told,
+            (std::vector<ToldBackend::Told> {{Change::Showing, false}, {Change::Visible, false}}))
+            << (modal ? "modal" : "not modal");
+    }
+    EXPECT_EQ(Screen.ActiveForm(), nullptr) << "the modal one is no longer in front";
 }
 
 TEST_F(Forms, aDisabledTimerDoesNotTick)

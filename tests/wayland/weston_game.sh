@@ -4,30 +4,25 @@
 # backend inside Xvfb, which gives a seat that xdotool types into), with its panel and its default
 # animations, as a new user meets it. A game of "Types de mots" is started from the keyboard,
 # twice: the game as a native Wayland client, then as an X client through weston's XWayland.
-# Native, the first question must be laid out for the window the compositor gave: the five
+# Both times the first question must be laid out for the window the compositor gave: the five
 # captions 50 pixels above the bottom of its client area, every basket on its bottom edge, the word
 # at its middle. Then the word is pushed down into a basket, the box that opens is closed with
 # Enter, and the left arrow pressed right after Enter must move the next word. The rules too are
-# opened and closed from the keyboard, and the left arrow pressed right after must move the word.
-# Through XWayland the keyboard reaches the game window again only once weston has faded the
-# closed window out, almost two seconds later: the program holds the keys of that time for it.
+# opened with a click and closed from the keyboard, and the left arrow pressed right after must
+# move the word. Through XWayland weston hands the keyboard back to the game window only once it
+# has faded the closed window out, almost two seconds later: the keys of the first of them still
+# reach the X server, and the program holds them for the game window.
 #
-#   weston_game.sh [--native-only] BROZETS OUTDIR
+#   weston_game.sh BROZETS OUTDIR
 #
-# --native-only leaves out the run through XWayland, whose game window does not yet stand where
-# weston maximizes it. The screenshots go to OUTDIR. Exits 77 (skipped) only when weston cannot
-# start on this machine; every wait is bounded.
+# The screenshots go to OUTDIR. Exits 77 (skipped) only when weston cannot start on this machine;
+# every wait is bounded.
 set -uo pipefail
 # Its bounded waits (poll); this test fails and cleans up in its own way.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh" || exit 1
 
-native_only=false
-if [[ ${1:-} == --native-only ]]; then
-    native_only=true
-    shift
-fi
 if (($# != 2)); then
-    echo "usage: $0 [--native-only] BROZETS OUTDIR" >&2
+    echo "usage: $0 BROZETS OUTDIR" >&2
     exit 2
 fi
 program=$1
@@ -400,10 +395,6 @@ question_laid_out first-question
 arrow_after_box
 arrow_after_rules
 stop_weston
-if $native_only; then
-    echo "played in $(($(date +%s) - started)) s; screenshots in $out"
-    exit 0
-fi
 
 # --- Through XWayland. As on a Wayland desktop whose Qt has no wayland plugin, both displays are
 # set. weston starts its X server when the first X client comes, on the display it names.
@@ -416,12 +407,9 @@ start_program
 sleep 0.3
 key --delay 40 Tab space
 game_window_shown
-shot
-cp "$work/now.png" "$out/first-question-$mode.png"
-step "game window's client area at $cx,$cy, ${cw}x$ch"
+question_laid_out first-question
 arrow_after_box
-# The rules are not opened through XWayland: weston places its pointer from the X screen's
-# pointer motions, and in the second weston of a run the click may land on its panel instead.
+arrow_after_rules
 stop_weston
 
 echo "played in $(($(date +%s) - started)) s; screenshots in $out"
