@@ -1015,6 +1015,8 @@ void FormPeer::ShowWindow()
     // A modal window opens on its first control each time, whatever had the focus when it closed.
     if (form_.Modal())
         FocusFirst();
+    if (form_.BorderStyle() != TBorderStyle::bsNone && !(form_.BorderIcons() & biSystemMenu))
+        XBareTitleBar(*widget);
     ShowInState();
     widget->activateWindow();
     AwaitFrame(50);

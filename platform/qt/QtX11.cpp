@@ -172,6 +172,22 @@ bool XMaximizedSizeKnownOnlyOnceShown(QWidget& widget)
     return workArea.size() < 4 || !screen.Supports({"_NET_REQUEST_FRAME_EXTENTS"});
 }
 
+void XBareTitleBar(QWidget& widget)
+{
+    const XScreenOf screen(widget);
+    if (!screen)
+        return;
+    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+    constexpr uint32_t functionsGiven = 1, decorationsGiven = 2;
+    constexpr uint32_t resize = 2, move = 4;
+    constexpr uint32_t border = 2, title = 8;
+    const uint32_t hints[5] = {functionsGiven | decorationsGiven, move | resize, border | title, 0, 0};
+    const xcb_atom_t motif = Atom(screen.connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(
+        screen.connection, XCB_PROP_MODE_REPLACE, screen.window, motif, motif, 32, 5, hints);
+    xcb_flush(screen.connection);
+}
+
 namespace
 {
 

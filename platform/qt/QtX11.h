@@ -21,6 +21,12 @@ std::optional<QMargins> AskFrameExtents(QWidget& window, bool maximized);
 // through XWayland): the size of a maximized window is known only once the manager has shown it.
 bool XMaximizedSizeKnownOnlyOnceShown(QWidget& window);
 
+// Asks the window manager for a title bar without a single button on `window`, as the program
+// asks for it (no close box, no minimize, no maximize), when `window` is an X window. Qt leaves
+// the decorations of such a window to the manager, and some draw them all: weston's a maximize box
+// that would stretch a window of a fixed size. Call it after each change of the window's flags.
+void XBareTitleBar(QWidget& window);
+
 // Keeps the keyboard for `beneath`, the window that `closing` stands over, while `closing` leaves
 // the screen, until one of the program's windows has the keyboard again, or for a few seconds at
 // most. Through XWayland, a closed window's surface stays on the screen for a second, weston then

@@ -252,7 +252,8 @@ box_has_keyboard()
 # --- A screen of our own, and weston on it.
 mode=setup
 command -v weston >/dev/null || skip "weston is not installed"
-Xvfb -displayfd 9 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset \
+# A strip below weston's window, for the pointer to enter the window from.
+Xvfb -displayfd 9 -screen 0 "${screen_w}x$((screen_h + 40))x24" -nolisten tcp -noreset \
     9>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 poll 20 grep -q . "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
@@ -282,8 +283,11 @@ start_weston()
         [[ $("$convert" "$work/now.png" -format '%[fx:p{640,8}.r < 0.3 && p{640,400}.r > 0.1]' info: 2>/dev/null) == 1 ]]
     }
     poll 20 dark_panel || fail "weston's desktop did not appear"
-    # The pointer rests over the middle of the screen, where the game window will be.
-    DISPLAY=$xdisplay xdotool mousemove $((screen_w / 2)) $((screen_h / 2))
+    # The pointer rests over the middle of the screen, where the game window will be. Weston
+    # follows the pointer's moves from where it entered its window: it enters it now, from below,
+    # even when it was already over the place where the window opened.
+    DISPLAY=$xdisplay xdotool mousemove $((screen_w / 2)) $((screen_h + 20)) sleep 0.2 \
+        mousemove $((screen_w / 2)) $((screen_h / 2))
 }
 
 # question_laid_out NAME: the question on the screen is laid out for the game window's client area

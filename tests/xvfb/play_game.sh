@@ -128,17 +128,22 @@ wait_frame()
     read -r fl fr ft fb <<<"$(frame "$1")"
 }
 
-# The bits of a window's _MOTIF_WM_HINTS (flags, functions, decorations) and what they mean.
+# The bits of a window's _MOTIF_WM_HINTS (flags, functions, decorations) and what they mean: the
+# functions the manager may offer, and the buttons it may draw.
 mwm_close=32
 mwm_minimize=8
 mwm_maximize=16
-motif_functions()
+mwm_minimize_button=32
+mwm_maximize_button=64
+motif_hints()
 {
-    local values
+    local values flags functions decorations
     values=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
-    read -r flags functions _ <<<"$values"
-    # Without the functions flag, the window leaves them all to the manager.
-    if ((${flags:-0} & 1)); then echo $((functions)); else echo 63; fi
+    read -r flags functions decorations _ <<<"$values"
+    # Without the functions flag, or the decorations flag, the window leaves them all to the
+    # manager.
+    if ((${flags:-0} & 1)); then echo -n "$((functions)) "; else echo -n "63 "; fi
+    if ((${flags:-0} & 2)); then echo $((decorations)); else echo 127; fi
 }
 
 # asks TITLE ID WANTED... : checks what the window asks of a window manager, whichever runs:
@@ -146,17 +151,20 @@ motif_functions()
 # Every window of the game is also of a fixed size.
 asks()
 {
-    local name=$1 id=$2 functions hints want bit
+    local name=$1 id=$2 functions decorations hints want bit button
     shift 2
-    functions=$(motif_functions "$id")
+    read -r functions decorations <<<"$(motif_hints "$id")"
     for want in "$@"; do
+        button=0
         case ${want#-} in
         close) bit=$mwm_close ;;
-        minimize) bit=$mwm_minimize ;;
-        maximize) bit=$mwm_maximize ;;
+        minimize) bit=$mwm_minimize button=$mwm_minimize_button ;;
+        maximize) bit=$mwm_maximize button=$mwm_maximize_button ;;
         esac
         if [[ $want == -* ]]; then
             ((!(functions & bit))) || fail "\"$name\" offers ${want#-} (functions $functions)"
+            ((!(decorations & button))) \
+                || fail "\"$name\" lets the manager draw a ${want#-} button (decorations $decorations)"
         else
             ((functions & bit)) || fail "\"$name\" does not offer $want (functions $functions)"
         fi
