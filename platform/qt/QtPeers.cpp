@@ -824,8 +824,7 @@ void FormPeer::Update(Change what)
             loop_->exit();
         break;
     case Change::Showing:
-        if (FixedMaximized() && !widget->isVisible()
-            && XMaximizedSizeKnownOnlyOnceShown(*widget))
+        if (FixedMaximized() && !widget->isVisible() && XMaximizedSizeKnownOnlyOnceShown(*widget))
             ShowBeforeLayout();
         break;
     default:

@@ -61,8 +61,8 @@ struct XScreenOf {
             return;
         const auto id = static_cast<xcb_window_t>(widget.winId());
         Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(x11->connection(), xcb_get_geometry(x11->connection(), id),
-                nullptr),
+            xcb_get_geometry_reply(
+                x11->connection(), xcb_get_geometry(x11->connection(), id), nullptr),
             std::free);
         if (!geometry)
             return;
@@ -164,11 +164,11 @@ bool XMaximizedSizeKnownOnlyOnceShown(QWidget& widget)
 {
     const XScreenOf screen(widget);
     if (!screen || !screen.Managed()
-        || !screen.Supports({"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
-            "_NET_WM_STATE_MAXIMIZED_HORZ"}))
+        || !screen.Supports(
+            {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}))
         return false;
-    const auto workArea = Values<uint32_t>(Property(
-        screen.connection, screen.root, Atom(screen.connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL));
+    const auto workArea = Values<uint32_t>(Property(screen.connection, screen.root,
+        Atom(screen.connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL));
     return workArea.size() < 4 || !screen.Supports({"_NET_REQUEST_FRAME_EXTENTS"});
 }
 
@@ -181,7 +181,8 @@ void XBareTitleBar(QWidget& widget)
     constexpr uint32_t functionsGiven = 1, decorationsGiven = 2;
     constexpr uint32_t resize = 2, move = 4;
     constexpr uint32_t border = 2, title = 8;
-    const uint32_t hints[5] = {functionsGiven | decorationsGiven, move | resize, border | title, 0, 0};
+    const uint32_t hints[5]
+        = {functionsGiven | decorationsGiven, move | resize, border | title, 0, 0};
     const xcb_atom_t motif = Atom(screen.connection, "_MOTIF_WM_HINTS");
     xcb_change_property(
         screen.connection, XCB_PROP_MODE_REPLACE, screen.window, motif, motif, 32, 5, hints);

@@ -17,8 +17,9 @@ class QWidget;
 std::optional<QMargins> AskFrameExtents(QWidget& window, bool maximized);
 
 // True when `window` is an X window under a manager that maximizes windows but tells beforehand
-// neither the frame it draws around them nor the part of the screen its panels leave free (weston's,
-// through XWayland): the size of a maximized window is known only once the manager has shown it.
+// neither the frame it draws around them nor the part of the screen its panels leave free
+// (weston's, through XWayland): the size of a maximized window is known only once the manager has
+// shown it.
 bool XMaximizedSizeKnownOnlyOnceShown(QWidget& window);
 
 // Asks the window manager for a title bar without a single button on `window`, as the program

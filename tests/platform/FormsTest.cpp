@@ -4,7 +4,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <vector>
