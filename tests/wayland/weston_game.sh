@@ -385,20 +385,27 @@ game_window_shown()
     fi
 }
 
+# play_first_question: the program started with app_env, a game started from the keyboard, its
+# first question, a box and the rules; then weston ends.
+play_first_question()
+{
+    start_program
+    sleep 0.3
+    key --delay 40 Tab space
+    game_window_shown
+    question_laid_out first-question
+    arrow_after_box
+    arrow_after_rules
+    stop_weston
+}
+
 started=$(date +%s)
 
-# --- Native: the first game, started from the keyboard.
+# --- Native.
 mode=native
 start_weston
 app_env=(-u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1)
-start_program
-sleep 0.3
-key --delay 40 Tab space
-game_window_shown
-question_laid_out first-question
-arrow_after_box
-arrow_after_rules
-stop_weston
+play_first_question
 
 # --- Through XWayland. As on a Wayland desktop whose Qt has no wayland plugin, both displays are
 # set. weston starts its X server when the first X client comes, on the display it names.
@@ -407,13 +414,6 @@ start_weston --xwayland
 app_display=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$')
 [[ -n $app_display ]] || fail "weston started no X server"
 app_env=(WAYLAND_DISPLAY="$socket" DISPLAY="$app_display" QT_QPA_PLATFORM=xcb)
-start_program
-sleep 0.3
-key --delay 40 Tab space
-game_window_shown
-question_laid_out first-question
-arrow_after_box
-arrow_after_rules
-stop_weston
+play_first_question
 
 echo "played in $(($(date +%s) - started)) s; screenshots in $out"
