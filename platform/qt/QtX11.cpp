@@ -40,6 +40,7 @@ Reply<xcb_get_property_reply_t> Property(
     return {xcb_get_property_reply(connection, cookie, nullptr), std::free};
 }
 
+// The values of a property of 32-bit items. They live in `reply`, which must outlive them.
 template<class T> std::span<const T> Values(const Reply<xcb_get_property_reply_t>& reply)
 {
     if (!reply || reply->format != 32)
@@ -47,6 +48,7 @@ template<class T> std::span<const T> Values(const Reply<xcb_get_property_reply_t
     return {static_cast<const T*>(xcb_get_property_value(reply.get())),
         static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(T)};
 }
+template<class T> std::span<const T> Values(Reply<xcb_get_property_reply_t>&&) = delete;
 
 // The X connection and the root window of `widget`, when it is an X window.
 struct XScreenOf {
@@ -115,10 +117,9 @@ std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
     // A window not yet shown says itself how it is to be shown; Qt adds its own states to these.
     if (maximized) {
         const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-        std::vector<xcb_atom_t> states;
-        for (xcb_atom_t atom :
-            Values<xcb_atom_t>(Property(connection, window, state, XCB_ATOM_ATOM)))
-            states.push_back(atom);
+        const auto given = Property(connection, window, state, XCB_ATOM_ATOM);
+        const auto givenStates = Values<xcb_atom_t>(given);
+        std::vector<xcb_atom_t> states(givenStates.begin(), givenStates.end());
         for (const char* name : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
             const xcb_atom_t atom = Atom(connection, name);
             if (std::find(states.begin(), states.end(), atom) == states.end())
@@ -144,8 +145,8 @@ std::optional<QMargins> AskFrameExtents(QWidget& widget, bool maximized)
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(500);
     for (;;) {
-        const auto values
-            = Values<uint32_t>(Property(connection, window, extents, XCB_ATOM_CARDINAL));
+        const auto told = Property(connection, window, extents, XCB_ATOM_CARDINAL);
+        const auto values = Values<uint32_t>(told);
         if (values.size() >= 4) {
             // X counts device pixels; the window's sizes are logical ones.
             const qreal ratio = widget.devicePixelRatioF();
@@ -167,9 +168,10 @@ bool XMaximizedSizeKnownOnlyOnceShown(QWidget& widget)
         || !screen.Supports(
             {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}))
         return false;
-    const auto workArea = Values<uint32_t>(Property(screen.connection, screen.root,
-        Atom(screen.connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL));
-    return workArea.size() < 4 || !screen.Supports({"_NET_REQUEST_FRAME_EXTENTS"});
+    const auto workArea = Property(screen.connection, screen.root,
+        Atom(screen.connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+    return Values<uint32_t>(workArea).size() < 4
+        || !screen.Supports({"_NET_REQUEST_FRAME_EXTENTS"});
 }
 
 void XBareTitleBar(QWidget& widget)
