@@ -30,7 +30,7 @@ void addFolder(std::vector<fs::path>& folders, const fs::path& base)
     if (!base.is_absolute())
         return;
     const fs::path folder = (base / ListsUnder).lexically_normal();
-    if (std::ranges::find(folders, folder) == folders.end())
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
         folders.push_back(folder);
 }
 
@@ -193,7 +193,8 @@ public:
         if (unknown) {
             report(number, line, "caract\xE8re " + characterName(*unknown) + " non permis");
             ok = false;
-        } else if (const auto bad = std::ranges::find_if_not(entry, allowed); bad != entry.end()) {
+        } else if (const auto bad = std::find_if_not(entry.begin(), entry.end(), allowed);
+                   bad != entry.end()) {
             // Name the character as it was written, not as lower-casing left it.
             const auto at = static_cast<std::size_t>(bad - entry.begin());
             report(
@@ -433,7 +434,8 @@ std::string ProblemText(const ListProblem& problem)
 
 bool ParsedList::Usable() const
 {
-    return std::ranges::all_of(problems, [](const ListProblem& p) { return p.warning; });
+    return std::all_of(
+        problems.begin(), problems.end(), [](const ListProblem& p) { return p.warning; });
 }
 
 ParsedList ParseListText(std::string_view bytes, const fs::path& file)
@@ -480,8 +482,8 @@ ParsedList ParseListText(std::string_view bytes, const fs::path& file)
 
 const TeacherList* TeacherLists::Find(std::string_view name) const
 {
-    const auto found
-        = std::ranges::find_if(lists, [&](const TeacherList& l) { return SameText(l.name, name); });
+    const auto found = std::find_if(
+        lists.begin(), lists.end(), [&](const TeacherList& l) { return SameText(l.name, name); });
     return found == lists.end() ? nullptr : &*found;
 }
 
@@ -491,7 +493,7 @@ TeacherLists ReadTeacherLists(
     std::vector<std::string> names;
     for (const ListDrill& drill : drills) {
         for (const std::string& name : drill.names) {
-            if (std::ranges::find(names, name) == names.end())
+            if (std::find(names.begin(), names.end(), name) == names.end())
                 names.push_back(name);
         }
     }
@@ -511,19 +513,19 @@ TeacherLists ReadTeacherLists(
             if (!isTxt(file))
                 continue;
             const std::string stem = file.stem().string();
-            const auto name = std::ranges::find_if(
-                names, [&](const std::string& n) { return SameText(n, stem); });
+            const auto name = std::find_if(names.begin(), names.end(),
+                [&](const std::string& n) { return SameText(n, stem); });
             if (name == names.end())
                 result.ignored.push_back(file);
             else if (!found.contains(*name))
                 here[*name].push_back(file);
         }
         for (auto& [name, files] : here) {
-            std::ranges::sort(files);
+            std::sort(files.begin(), files.end());
             found[name] = std::move(files);
         }
     }
-    std::ranges::sort(result.ignored);
+    std::sort(result.ignored.begin(), result.ignored.end());
 
     for (const std::string& name : names) {
         const auto files = found.find(name);
@@ -555,15 +557,15 @@ TeacherLists ReadTeacherLists(
     // File by file in the order the lists were read, line by line within a file.
     std::vector<fs::path> order;
     for (const ListProblem& p : result.problems) {
-        if (std::ranges::find(order, p.file) == order.end())
+        if (std::find(order.begin(), order.end(), p.file) == order.end())
             order.push_back(p.file);
     }
     const auto rank = [&](const ListProblem& p) {
-        const auto file = std::ranges::find(order, p.file) - order.begin();
+        const auto file = std::find(order.begin(), order.end(), p.file) - order.begin();
         const int part = p.line > 0 ? 1 : p.what.starts_with(MoreMark) ? 2 : 0;
         return std::tuple(file, part, p.line);
     };
-    std::ranges::stable_sort(result.problems,
+    std::stable_sort(result.problems.begin(), result.problems.end(),
         [&](const ListProblem& a, const ListProblem& b) { return rank(a) < rank(b); });
     return result;
 }

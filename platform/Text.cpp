@@ -96,7 +96,8 @@ std::string AnsiLowerCase(std::string_view text)
 
 bool SameText(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) { return lowerCase(x) == lowerCase(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](char x, char y) { return lowerCase(x) == lowerCase(y); });
 }
 
 char32_t Windows1252ToUnicode(unsigned char byte)

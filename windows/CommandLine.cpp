@@ -106,7 +106,8 @@ std::optional<int> HandleCommandLine(
                 return RefuseArgument(err, argv[i + 1], true);
             break;
         }
-        const auto option = std::ranges::find(Options, argument, &CommandLineOption::name);
+        const auto option = std::find_if(Options.begin(), Options.end(),
+            [&](const CommandLineOption& o) { return o.name == argument; });
         if (option == Options.end())
             return RefuseArgument(err, argument);
         const int status = option->run(out, err);
