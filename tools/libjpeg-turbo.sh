@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# libjpeg-turbo for the builds whose toolchain Debian ships no libjpeg for (Windows, the browser):
+# Debian's own source package, fetched once through apt (which checks it against the signed
+# archive), then built as a static library with the caller's toolchain.
+#
+#   libjpeg-turbo.sh OUT [--launcher CMD] [-- CMAKE_ARGS...]
+#
+# OUT/install gets include/ and lib/libjpeg.a. The source is kept in build-deps/ at the top of the
+# tree, shared by every build. --launcher runs CMake through CMD (emcmake for the browser, which
+# also wants -DWITH_SIMD=OFF and Node as the emulator of its configure checks:
+# "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch", with
+# NODE_PATH=/usr/share/nodejs in the environment).
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 OUT [--launcher CMD] [-- CMAKE_ARGS...]" >&2
+    exit 2
+}
+(($# >= 1)) || usage
+out=$(realpath -m "$1")
+shift
+launcher=()
+while (($#)); do
+    case $1 in
+    --launcher)
+        (($# >= 2)) || usage
+        launcher=("$2")
+        shift 2
+        ;;
+    --)
+        shift
+        break
+        ;;
+    *) usage ;;
+    esac
+done
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+cache=$top/build-deps
+
+# The source, once: apt-get source with the machine's own Debian mirrors, as deb-src lines in an
+# apt configuration of our own, so that the machine's is left as it is.
+fetch() {
+    local src
+    src=$(find "$cache" -maxdepth 1 -type d -name 'libjpeg-turbo-*' 2>/dev/null | sort | tail -n 1)
+    if [[ -n $src && -f $src/CMakeLists.txt ]]; then
+        echo "$src"
+        return
+    fi
+    local apt=$cache/apt
+    rm -rf "$apt"
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+    local f n=0
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [[ -f $f ]] || continue
+        sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt/sources.list.d/$((n++)).sources"
+    done
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [[ -f $f ]] || continue
+        sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$f" >"$apt/sources.list.d/$((n++)).list"
+    done
+    local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
+    echo "Fetching libjpeg-turbo's Debian source into $cache" >&2
+    # A mirror without sources for one suite is no reason to stop: the source is looked for next.
+    apt-get "${options[@]}" -qq update >&2 || true
+    (cd "$cache" && apt-get "${options[@]}" -qq source libjpeg-turbo >&2) || {
+        echo "$0: could not fetch libjpeg-turbo's source from the Debian mirrors" >&2
+        exit 1
+    }
+    src=$(find "$cache" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | sort | tail -n 1)
+    [[ -n $src && -f $src/CMakeLists.txt ]] || {
+        echo "$0: libjpeg-turbo's source was fetched but not unpacked" >&2
+        exit 1
+    }
+    echo "$src"
+}
+
+src=$(fetch)
+stamp=$out/install/.built-from
+want="$src ${launcher[*]:-} $*"
+if [[ -f $out/install/lib/libjpeg.a && -f $stamp && $(cat "$stamp") == "$want" ]]; then
+    exit 0
+fi
+echo "Building libjpeg-turbo ($(basename "$src")) in $out" >&2
+rm -rf "$out/build" "$out/install"
+"${launcher[@]}" cmake -S "$src" -B "$out/build" -G Ninja -Wno-dev \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/install" -DCMAKE_INSTALL_LIBDIR="$out/install/lib" \
+    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF "$@" >"$out.configure.log" 2>&1 || {
+    cat "$out.configure.log" >&2
+    exit 1
+}
+cmake --build "$out/build" --target install >"$out.build.log" 2>&1 || {
+    tail -n 50 "$out.build.log" >&2
+    exit 1
+}
+echo "$want" >"$stamp"
