@@ -70,6 +70,8 @@ struct Lid {
     bool knob = false;
     bool loop = false; // small carrying loop on top
     Rgb knobColour;
+    bool open = false; // raised on its hinges behind the rim, its lining toward the viewer
+    Rgb lining; // checks of the lining of an open lid
 };
 
 enum class Filling {
