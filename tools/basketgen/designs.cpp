@@ -230,7 +230,7 @@ std::vector<Basket> pictures()
     { // 11: round burgundy belly basket, wide open, with rope-woven bands
         Basket b = start(200, 200);
         b.rimY = 62;
-        b.halfWidths = {76, 85, 88, 84, 72};
+        b.halfWidths = {82, 86, 88, 83, 70};
         b.perspective = 0.32;
         b.stakes = 14;
         b.stakeColour = rgb(0x4E0E20);
