@@ -319,7 +319,7 @@ std::vector<Basket> pictures()
         b.stakeColour = rgb(0x34404E);
         b.bands = {band(0, 1, Weave::Twill, 6, rgb(0x6A7F96))};
         b.rim = rim(RimStyle::Braid, 10, rgb(0x54687E));
-        b.handle = arch(9, 9, rgb(0x3E4C5E), 0.9);
+        b.handle = arch(9, 9, rgb(0x3E4C5E), 0.84);
         b.contents.kind = Filling::Mushrooms;
         all.push_back(b);
     }
@@ -353,7 +353,7 @@ std::vector<Basket> pictures()
         b.stakeColour = rgb(0x3E4A12);
         b.bands = {band(0, 1, Weave::Herring, 5, rgb(0x8AA032))};
         b.rim = rim(RimStyle::Braid, 10, rgb(0x6E8424));
-        b.handle = arch(9, 9, rgb(0x5A6C1C), 0.9);
+        b.handle = arch(9, 9, rgb(0x5A6C1C), 0.84);
         all.push_back(b);
     }
     { // 20: turquoise basket with a cat looking out
