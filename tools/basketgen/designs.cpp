@@ -27,6 +27,15 @@ Basket start(int width, int height)
     return b;
 }
 
+// A box's walls: nearly straight sides with rounded corners, and its ellipses hardly deeper at the
+// base than at the rim.
+void squareOff(Basket& b, double squareness, double perspective)
+{
+    b.squareness = squareness;
+    b.perspective = perspective;
+    b.perspectiveGrowth = 0.02;
+}
+
 Band band(
     double v0, double v1, Weave weave, int rows, Rgb colour, Rgb accent = {}, int accentEvery = 0)
 {
@@ -122,9 +131,7 @@ std::vector<Basket> pictures()
         Basket b = start(200, 172);
         b.rimY = 84;
         b.halfWidths = {83, 83, 81};
-        b.squareness = 5;
-        b.perspective = 0.22;
-        b.perspectiveGrowth = 0.02;
+        squareOff(b, 5, 0.22);
         b.stakes = 12;
         b.stakeColour = rgb(0x7A1E16);
         b.bands = {band(0, 1, Weave::Plait, 6, rgb(0xC0392B), rgb(0xE0604C))};
@@ -151,9 +158,7 @@ std::vector<Basket> pictures()
         Basket b = start(200, 121);
         b.rimY = 58;
         b.halfWidths = {82, 80, 76};
-        b.squareness = 5;
-        b.perspective = 0.26;
-        b.perspectiveGrowth = 0.02;
+        squareOff(b, 5, 0.26);
         b.stakes = 12;
         b.stakeColour = rgb(0x5A3414);
         b.bands = {band(0, 1, Weave::Plait, 3, rgb(0x9C5E28), rgb(0xB87436))};
@@ -205,9 +210,7 @@ std::vector<Basket> pictures()
         Basket b = start(200, 161);
         b.rimY = 72;
         b.halfWidths = {80, 79, 77};
-        b.squareness = 6;
-        b.perspective = 0.22;
-        b.perspectiveGrowth = 0.02;
+        squareOff(b, 6, 0.22);
         b.stakes = 10;
         b.stakeColour = rgb(0xB8B0A0);
         b.bands = {band(0, 1, Weave::Plait, 6, kWhitePaint, rgb(0xE2DCCD))};
@@ -244,9 +247,7 @@ std::vector<Basket> pictures()
         Basket b = start(200, 171);
         b.rimY = 92;
         b.halfWidths = {84, 84, 82};
-        b.squareness = 5;
-        b.perspective = 0.24;
-        b.perspectiveGrowth = 0.02;
+        squareOff(b, 5, 0.24);
         b.stakes = 10;
         b.stakeColour = rgb(0x202024);
         b.bands = {band(0, 1, Weave::Plait, 6, rgb(0x2E2E34), rgb(0xF2F0EA))};
