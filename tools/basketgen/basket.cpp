@@ -1782,95 +1782,92 @@ void paint(cairo_t* cr, const Basket& b)
     const Face front = frontOf(wall);
     const int seed = b.width * 7 + b.height;
     const double rimW = b.rim.thickness;
-    const bool open = !b.lid.present || b.lid.open;
 
     if (b.shadow)
         groundShadow(cr, b, wall);
-    if (b.lid.present && b.lid.open)
+    if (b.lid.present)
         paintOpenLid(cr, b, wall);
 
-    if (open) {
-        // inside: the back of the wall seen through the opening
-        tracePolyline(cr, ringPath(wall, 0, 0, 1, 0));
-        cairo_close_path(cr);
-        source(cr, b.inside);
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip(cr);
-        const Face back = insideBackOf(wall);
-        const WeaveContext inner {back, b.stakes, shade(b.stakeColour, 0.9), b.detail, seed + 1};
-        for (const Band& band : b.bands)
-            if (band.v0 < 0.6)
-                paintBand(cr, inner, band);
-        const double e = wall.halfWidth(0) * wall.ratio(0);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, b.rimY - e, 0, b.rimY + e);
-        stop(p, 0, rgb(0x000000), 0.05);
-        stop(p, 0.55, rgb(0x1A0C02), 0.45);
-        stop(p, 1, rgb(0x1A0C02), 0.8);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
-        cairo_restore(cr);
+    // inside: the back of the wall seen through the opening
+    tracePolyline(cr, ringPath(wall, 0, 0, 1, 0));
+    cairo_close_path(cr);
+    source(cr, b.inside);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const Face back = insideBackOf(wall);
+    const WeaveContext inner {back, b.stakes, shade(b.stakeColour, 0.9), b.detail, seed + 1};
+    for (const Band& band : b.bands)
+        if (band.v0 < 0.6)
+            paintBand(cr, inner, band);
+    const double e = wall.halfWidth(0) * wall.ratio(0);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, b.rimY - e, 0, b.rimY + e);
+    stop(p, 0, rgb(0x000000), 0.05);
+    stop(p, 0.55, rgb(0x1A0C02), 0.45);
+    stop(p, 1, rgb(0x1A0C02), 0.8);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
 
-        rope(
-            cr, ringPath(wall, 0, 0.5, 1, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
-            [](double) { return 0.78; }, b.detail);
+    rope(
+        cr, ringPath(wall, 0, 0.5, 1, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
+        [](double) { return 0.78; }, b.detail);
 
-        if (b.handle.kind == HandleKind::Arch)
-            rope(cr,
-                archPath(b.cx, wall.halfWidth(0) * b.handle.span, b.rimY + 1,
-                    b.handle.top + b.handle.width / 2),
-                b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
+    if (b.handle.kind == HandleKind::Arch)
+        rope(cr,
+            archPath(b.cx, wall.halfWidth(0) * b.handle.span, b.rimY + 1,
+                b.handle.top + b.handle.width / 2),
+            b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
 
-        switch (b.contents.kind) {
-        case Filling::Apples:
-            paintApples(cr, wall);
-            break;
-        case Filling::Eggs:
-            paintEggs(cr, wall);
-            break;
-        case Filling::Flowers:
-            paintFlowers(cr, wall, b.contents.colour);
-            break;
-        case Filling::Bread:
-            paintBread(cr, wall);
-            break;
-        case Filling::Napkin:
-            paintNapkinTop(cr, wall, b.contents.colour);
-            break;
-        case Filling::Paper:
-            paintPaper(cr, wall);
-            break;
-        case Filling::Wool:
-            paintWool(cr, wall);
-            break;
-        case Filling::Strawberries:
-            paintStrawberries(cr, wall);
-            break;
-        case Filling::Vegetables:
-            paintVegetables(cr, wall);
-            break;
-        case Filling::Oranges:
-            paintOranges(cr, wall, b.contents.colour);
-            break;
-        case Filling::PaintedEggs:
-            paintPaintedEggs(cr, wall);
-            break;
-        case Filling::Baguettes:
-            paintBaguettes(cr, wall);
-            break;
-        case Filling::Cherries:
-            paintCherries(cr, wall);
-            break;
-        case Filling::Cat:
-            paintCat(cr, wall);
-            break;
-        case Filling::Mushrooms:
-            paintMushrooms(cr, wall);
-            break;
-        case Filling::None:
-            break;
-        }
+    switch (b.contents.kind) {
+    case Filling::Apples:
+        paintApples(cr, wall);
+        break;
+    case Filling::Eggs:
+        paintEggs(cr, wall);
+        break;
+    case Filling::Flowers:
+        paintFlowers(cr, wall, b.contents.colour);
+        break;
+    case Filling::Bread:
+        paintBread(cr, wall);
+        break;
+    case Filling::Napkin:
+        paintNapkinTop(cr, wall, b.contents.colour);
+        break;
+    case Filling::Paper:
+        paintPaper(cr, wall);
+        break;
+    case Filling::Wool:
+        paintWool(cr, wall);
+        break;
+    case Filling::Strawberries:
+        paintStrawberries(cr, wall);
+        break;
+    case Filling::Vegetables:
+        paintVegetables(cr, wall);
+        break;
+    case Filling::Oranges:
+        paintOranges(cr, wall, b.contents.colour);
+        break;
+    case Filling::PaintedEggs:
+        paintPaintedEggs(cr, wall);
+        break;
+    case Filling::Baguettes:
+        paintBaguettes(cr, wall);
+        break;
+    case Filling::Cherries:
+        paintCherries(cr, wall);
+        break;
+    case Filling::Cat:
+        paintCat(cr, wall);
+        break;
+    case Filling::Mushrooms:
+        paintMushrooms(cr, wall);
+        break;
+    case Filling::None:
+        break;
     }
 
     if (b.handle.kind == HandleKind::Bail) {
@@ -1920,95 +1917,14 @@ void paint(cairo_t* cr, const Basket& b)
             [](double) { return 0.7; }, b.detail);
     }
 
-    if (open) {
-        rope(cr, ringPath(wall, 0, 0, 0.5, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
-            ringLight(section, 0, 0.5, 1.0), b.detail);
-        if (b.contents.kind == Filling::Napkin)
-            paintNapkinFlap(cr, wall, b.contents.colour);
-        if (b.contents.kind == Filling::Wool)
-            paintWoolStrand(cr, wall);
-        if (b.contents.kind == Filling::Cat)
-            paintCatPaws(cr, wall);
-        return;
-    }
-
-    // lid: a short band and a woven top, rising from the rim
-    const Lid& lid = b.lid;
-    const double lidHalf = wall.halfWidth(0) + lid.overhang;
-    Wall band {
-        &section, b.cx, b.rimY - lid.height, b.rimY + 1, {lidHalf, lidHalf}, b.perspective, 0};
-    const Face lidFront = frontOf(band);
-    faceOutline(cr, lidFront);
-    source(cr, shade(lid.colour, 0.3));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    const int lidRows = std::max(2, static_cast<int>(lid.height / 5.5));
-    paintBand(cr, {lidFront, b.stakes, b.stakeColour, b.detail, seed + 2},
-        {0, 1, Weave::Rope, lidRows, lid.colour, lid.colour, 0});
-    cairo_restore(cr);
-    faceOutline(cr, lidFront);
-    source(cr, shade(lid.colour, 0.3), 0.75);
-    cairo_set_line_width(cr, 1.0 * b.detail);
-    cairo_stroke(cr);
-
-    const double topY = b.rimY - lid.height;
-    const double ratio = b.perspective;
-    const Face lidTop {[&section, &b, lidHalf, topY, ratio, &lid](double u, double v) {
-                           const Section::Sample s = section.at(u);
-                           const double r = 1 - v * 0.86;
-                           return Pt {b.cx + lidHalf * r * s.x,
-                               topY + lidHalf * ratio * r * s.z - lid.dome * (1 - r * r)};
-                       },
-        [&section, &lid](double u, double v) {
-            const Section::Sample s = section.at(u);
-            const double tilt = lid.dome > 0 ? 0.14 * (1 - v) : 0.04;
-            return 0.95 - tilt * s.x + tilt * 0.5 * s.z;
-        },
-        true};
-    tracePolyline(cr, ringPath(band, 0, 0, 1, 0));
-    cairo_close_path(cr);
-    source(cr, shade(lid.colour, 0.35));
-    if (b.squareness > 3) {
-        // a box lid is woven straight across
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip(cr);
-        const double depth = lidHalf * ratio;
-        const Face flat {[&b, lidHalf, topY, depth](double u, double v) {
-                             return Pt {b.cx + lidHalf * (2 * u - 1), topY - depth + 2 * depth * v};
-                         },
-            [](double u, double) { return 1.0 - 0.12 * u; }};
-        paintBand(cr, {flat, b.stakes, shade(b.stakeColour, 1.05), b.detail, seed + 3},
-            {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 1.12), 0});
-        cairo_restore(cr);
-    } else {
-        cairo_fill(cr);
-        paintBand(cr, {lidTop, b.stakes * 2, shade(b.stakeColour, 1.05), b.detail, seed + 3},
-            {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 0.9), 0});
-    }
-    rope(
-        cr, ringPath(band, 0, 0.5, 1, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
-        [](double) { return 0.85; }, b.detail);
-    rope(cr, ringPath(band, 0, 0, 0.5, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
+    rope(cr, ringPath(wall, 0, 0, 0.5, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
         ringLight(section, 0, 0.5, 1.0), b.detail);
-
-    const Pt middle = lidTop.map(0, 1);
-    if (lid.knob) {
-        const double r = lidHalf * 0.16;
-        cairo_new_path(cr);
-        ellipse(cr, middle + Pt {0, -r * 0.6}, r, r * 0.85);
-        fillBall(cr, middle + Pt {-r * 0.4, -r}, middle + Pt {0, -r * 0.6}, r * 1.1, lid.knobColour,
-            0.8 * b.detail);
-    }
-    if (lid.loop)
-        rope(cr, archPath(middle.x, lidHalf * 0.32, middle.y + 2, middle.y - lidHalf * 0.3),
-            b.handle.width * 0.8, lid.knobColour, RopeStyle::Wrap, archLight(), b.detail);
-    if (b.handle.kind == HandleKind::Arch)
-        rope(cr,
-            archPath(b.cx, wall.halfWidth(0.15) + b.handle.width * 0.3, wall.centreY(0.15),
-                b.handle.top + b.handle.width / 2),
-            b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
+    if (b.contents.kind == Filling::Napkin)
+        paintNapkinFlap(cr, wall, b.contents.colour);
+    if (b.contents.kind == Filling::Wool)
+        paintWoolStrand(cr, wall);
+    if (b.contents.kind == Filling::Cat)
+        paintCatPaws(cr, wall);
 }
 
 } // namespace basketgen

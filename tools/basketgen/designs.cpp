@@ -68,15 +68,13 @@ Handle ears(double size, double width, Rgb colour)
     return h;
 }
 
-Lid lid(double height, double dome, Rgb colour, Weave weave, int rings)
+Lid lid(double height, Rgb colour, Rgb lining)
 {
     Lid l;
     l.present = true;
     l.height = height;
-    l.dome = dome;
     l.colour = colour;
-    l.weave = weave;
-    l.rings = rings;
+    l.lining = lining;
     return l;
 }
 
@@ -136,10 +134,8 @@ std::vector<Basket> pictures()
         b.stakeColour = rgb(0x7A1E16);
         b.bands = {band(0, 1, Weave::Plait, 6, rgb(0xC0392B), rgb(0xE0604C))};
         b.rim = rim(RimStyle::Wrap, 8, rgb(0x7A1E16));
-        b.lid = lid(56, 0, rgb(0xC0392B), Weave::Plait, 5);
+        b.lid = lid(56, rgb(0xC0392B), rgb(0x2A6AC8));
         b.lid.overhang = 1;
-        b.lid.open = true;
-        b.lid.lining = rgb(0x2A6AC8);
         all.push_back(b);
     }
     { // 4: lilac knitting basket, a low bowl of balls of wool
