@@ -898,7 +898,7 @@ void paintBread(cairo_t* cr, const Wall& wall)
     };
     const Roll rolls[] = {{-0.55, -0.05, 0.3, 0.2, -0.2}, {0.52, -0.06, 0.3, 0.2, 0.25},
         {-0.05, -0.16, 0.34, 0.22, 0.05}, {-0.3, 0.1, 0.3, 0.2, 0.1}, {0.25, 0.08, 0.3, 0.2, -0.1}};
-    const Rgb crust = rgb(0xC98A3E);
+    const Rgb crust = rgb(0xB9772F);
     for (const Roll& r : rolls) {
         const Pt c {wall.cx + r.dx * w, y + r.dy * w};
         cairo_save(cr);
@@ -1272,23 +1272,13 @@ void carrot(cairo_t* cr, Pt top, double angle, double length, double thick, int 
     cairo_save(cr);
     cairo_translate(cr, top.x, top.y);
     cairo_rotate(cr, angle);
-    // leaves first, rising from the top of the root (local -y)
-    for (int k = -2; k <= 2; ++k) {
-        const double a = -kPi / 2 + k * 0.32 + 0.08 * jitter(seed, k);
-        const double l = thick * (3.2 + 0.6 * jitter(seed, k, 2));
-        const Pt tip {std::cos(a) * l, std::sin(a) * l};
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 0);
-        cairo_curve_to(cr, tip.x * 0.3, tip.y * 0.5, tip.x * 0.8, tip.y * 0.8, tip.x, tip.y);
-        source(cr, rgb(0x2F7A28));
-        cairo_set_line_width(cr, thick * 0.22);
-        cairo_stroke(cr);
-        for (double f : {0.45, 0.65, 0.85}) {
-            const Pt at = tip * f;
-            for (double side : {-1.0, 1.0})
-                leaf(cr, at, at + Pt {side * thick * 0.55, -thick * 0.45}, thick * 0.16,
-                    rgb(0x4CAF3A));
-        }
+    // three plain fronds first, rising from the top of the root (local -y): finer ones
+    // turn to a green scribble at the pictures' size
+    for (int k = -1; k <= 1; ++k) {
+        const double a = -kPi / 2 + k * 0.5 + 0.06 * jitter(seed, k);
+        const double l = thick * (2.1 + 0.3 * jitter(seed, k, 2) - 0.3 * std::abs(k));
+        leaf(
+            cr, {0, -thick * 0.15}, Pt {std::cos(a), std::sin(a)} * l, thick * 0.26, rgb(0x5CB83A));
     }
     cairo_new_path(cr);
     cairo_move_to(cr, -thick / 2, 0);
@@ -1317,20 +1307,19 @@ void leek(cairo_t* cr, Pt bottom, double angle, double length, double thick)
     cairo_save(cr);
     cairo_translate(cr, bottom.x, bottom.y);
     cairo_rotate(cr, angle);
-    // blades fanning out of the top third
+    // two broad blades out of the top third, bending apart
     const double split = -length * 0.62;
-    for (const auto& [dx, colour] :
-        {std::pair(-1.6, 0x2E6E30u), std::pair(1.4, 0x3C8A3Au), std::pair(-0.3, 0x4E9E46u)}) {
-        const Pt tip {dx * thick, -length};
+    for (const auto& [side, colour] : {std::pair(-1.0, 0x2E7034u), std::pair(1.0, 0x3E8E3Cu)}) {
+        const Pt tip {side * thick * 1.5, -length};
         cairo_new_path(cr);
-        cairo_move_to(cr, -thick * 0.45, split);
-        cairo_curve_to(cr, -thick * 0.5, split - length * 0.2, tip.x - thick * 0.4,
-            tip.y + length * 0.12, tip.x, tip.y);
-        cairo_curve_to(cr, tip.x + thick * 0.4, tip.y + length * 0.12, thick * 0.5,
-            split - length * 0.2, thick * 0.45, split);
+        cairo_move_to(cr, -thick * 0.5, split);
+        cairo_curve_to(cr, -thick * 0.5 + side * thick * 0.1, split - length * 0.22,
+            tip.x - thick * 0.35, tip.y + length * 0.14, tip.x, tip.y);
+        cairo_curve_to(cr, tip.x + thick * 0.35, tip.y + length * 0.14,
+            thick * 0.5 + side * thick * 0.1, split - length * 0.22, thick * 0.5, split);
         cairo_close_path(cr);
         fillLinear(cr, {-thick / 2, 0}, {thick / 2, 0},
-            {{0, shade(rgb(colour), 1.2)}, {1, shade(rgb(colour), 0.75)}});
+            {{0, shade(rgb(colour), 1.25)}, {1, shade(rgb(colour), 0.75)}});
         source(cr, rgb(0x1E4A20), 0.8);
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
@@ -1731,6 +1720,57 @@ void paintMushrooms(cairo_t* cr, const Wall& wall)
 
 } // namespace
 
+// A box's lid raised on hinges along the back of the rim and leaning back a little: its checked
+// lining faces the viewer inside a wicker frame, and the opening in front of it stays free.
+void paintOpenLid(cairo_t* cr, const Basket& b, const Wall& wall)
+{
+    const Lid& lid = b.lid;
+    const double half = wall.halfWidth(0) + lid.overhang;
+    const double hinge = b.rimY - wall.halfWidth(0) * wall.ratio(0) + 2;
+    const double top = hinge - lid.height;
+    // leaning back, the far edge looks a little narrower than the hinge
+    const double lean = half * 0.04, corner = 7;
+    auto outline = [&](double inset) {
+        const double l = b.cx - half + inset, r = b.cx + half - inset;
+        const double t = top + inset, bottom = hinge;
+        cairo_new_path(cr);
+        cairo_move_to(cr, l, bottom);
+        cairo_line_to(cr, l + lean, t + corner);
+        cairo_curve_to(
+            cr, l + lean, t + corner * 0.45, l + lean + corner * 0.45, t, l + lean + corner, t);
+        cairo_line_to(cr, r - lean - corner, t);
+        cairo_curve_to(
+            cr, r - lean - corner * 0.45, t, r - lean, t + corner * 0.45, r - lean, t + corner);
+        cairo_line_to(cr, r, bottom);
+        cairo_close_path(cr);
+    };
+    outline(0);
+    source(cr, shade(lid.colour, 0.45));
+    cairo_fill(cr);
+    const double frame = 6;
+    outline(frame);
+    fillCloth(cr, lid.lining, 4.5, 0, {b.cx - half, top}, {b.cx + half, hinge});
+    cairo_new_path(cr);
+    // the frame's cane along the far edge and down both sides
+    const double l = b.cx - half + frame / 2, r = b.cx + half - frame / 2;
+    const double t = top + frame / 2;
+    const double left = l + lean, right = r - lean, radius = corner - frame / 2;
+    std::vector<Pt> cane {{left, hinge}};
+    // up the left side, round the two far corners, down the right side
+    constexpr int n = 8;
+    for (int i = 0; i <= n; ++i) {
+        const double phi = kPi / 2 * i / n;
+        cane.push_back({left + radius * (1 - std::cos(phi)), t + radius * (1 - std::sin(phi))});
+    }
+    for (int i = 0; i <= n; ++i) {
+        const double phi = kPi / 2 * i / n;
+        cane.push_back({right - radius * (1 - std::sin(phi)), t + radius * (1 - std::cos(phi))});
+    }
+    cane.push_back({right, hinge});
+    rope(
+        cr, cane, frame, b.rim.colour, RopeStyle::Wrap, [](double) { return 0.95; }, b.detail);
+}
+
 void paint(cairo_t* cr, const Basket& b)
 {
     const Section section(b.squareness);
@@ -1742,93 +1782,92 @@ void paint(cairo_t* cr, const Basket& b)
     const Face front = frontOf(wall);
     const int seed = b.width * 7 + b.height;
     const double rimW = b.rim.thickness;
-    const bool open = !b.lid.present;
 
     if (b.shadow)
         groundShadow(cr, b, wall);
+    if (b.lid.present)
+        paintOpenLid(cr, b, wall);
 
-    if (open) {
-        // inside: the back of the wall seen through the opening
-        tracePolyline(cr, ringPath(wall, 0, 0, 1, 0));
-        cairo_close_path(cr);
-        source(cr, b.inside);
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip(cr);
-        const Face back = insideBackOf(wall);
-        const WeaveContext inner {back, b.stakes, shade(b.stakeColour, 0.9), b.detail, seed + 1};
-        for (const Band& band : b.bands)
-            if (band.v0 < 0.6)
-                paintBand(cr, inner, band);
-        const double e = wall.halfWidth(0) * wall.ratio(0);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, b.rimY - e, 0, b.rimY + e);
-        stop(p, 0, rgb(0x000000), 0.05);
-        stop(p, 0.55, rgb(0x1A0C02), 0.45);
-        stop(p, 1, rgb(0x1A0C02), 0.8);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
-        cairo_restore(cr);
+    // inside: the back of the wall seen through the opening
+    tracePolyline(cr, ringPath(wall, 0, 0, 1, 0));
+    cairo_close_path(cr);
+    source(cr, b.inside);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const Face back = insideBackOf(wall);
+    const WeaveContext inner {back, b.stakes, shade(b.stakeColour, 0.9), b.detail, seed + 1};
+    for (const Band& band : b.bands)
+        if (band.v0 < 0.6)
+            paintBand(cr, inner, band);
+    const double e = wall.halfWidth(0) * wall.ratio(0);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, b.rimY - e, 0, b.rimY + e);
+    stop(p, 0, rgb(0x000000), 0.05);
+    stop(p, 0.55, rgb(0x1A0C02), 0.45);
+    stop(p, 1, rgb(0x1A0C02), 0.8);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
 
-        rope(
-            cr, ringPath(wall, 0, 0.5, 1, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
-            [](double) { return 0.78; }, b.detail);
+    rope(
+        cr, ringPath(wall, 0, 0.5, 1, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
+        [](double) { return 0.78; }, b.detail);
 
-        if (b.handle.kind == HandleKind::Arch)
-            rope(cr,
-                archPath(b.cx, wall.halfWidth(0) * b.handle.span, b.rimY + 1,
-                    b.handle.top + b.handle.width / 2),
-                b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
+    if (b.handle.kind == HandleKind::Arch)
+        rope(cr,
+            archPath(b.cx, wall.halfWidth(0) * b.handle.span, b.rimY + 1,
+                b.handle.top + b.handle.width / 2),
+            b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
 
-        switch (b.contents.kind) {
-        case Filling::Apples:
-            paintApples(cr, wall);
-            break;
-        case Filling::Eggs:
-            paintEggs(cr, wall);
-            break;
-        case Filling::Flowers:
-            paintFlowers(cr, wall, b.contents.colour);
-            break;
-        case Filling::Bread:
-            paintBread(cr, wall);
-            break;
-        case Filling::Napkin:
-            paintNapkinTop(cr, wall, b.contents.colour);
-            break;
-        case Filling::Paper:
-            paintPaper(cr, wall);
-            break;
-        case Filling::Wool:
-            paintWool(cr, wall);
-            break;
-        case Filling::Strawberries:
-            paintStrawberries(cr, wall);
-            break;
-        case Filling::Vegetables:
-            paintVegetables(cr, wall);
-            break;
-        case Filling::Oranges:
-            paintOranges(cr, wall, b.contents.colour);
-            break;
-        case Filling::PaintedEggs:
-            paintPaintedEggs(cr, wall);
-            break;
-        case Filling::Baguettes:
-            paintBaguettes(cr, wall);
-            break;
-        case Filling::Cherries:
-            paintCherries(cr, wall);
-            break;
-        case Filling::Cat:
-            paintCat(cr, wall);
-            break;
-        case Filling::Mushrooms:
-            paintMushrooms(cr, wall);
-            break;
-        case Filling::None:
-            break;
-        }
+    switch (b.contents.kind) {
+    case Filling::Apples:
+        paintApples(cr, wall);
+        break;
+    case Filling::Eggs:
+        paintEggs(cr, wall);
+        break;
+    case Filling::Flowers:
+        paintFlowers(cr, wall, b.contents.colour);
+        break;
+    case Filling::Bread:
+        paintBread(cr, wall);
+        break;
+    case Filling::Napkin:
+        paintNapkinTop(cr, wall, b.contents.colour);
+        break;
+    case Filling::Paper:
+        paintPaper(cr, wall);
+        break;
+    case Filling::Wool:
+        paintWool(cr, wall);
+        break;
+    case Filling::Strawberries:
+        paintStrawberries(cr, wall);
+        break;
+    case Filling::Vegetables:
+        paintVegetables(cr, wall);
+        break;
+    case Filling::Oranges:
+        paintOranges(cr, wall, b.contents.colour);
+        break;
+    case Filling::PaintedEggs:
+        paintPaintedEggs(cr, wall);
+        break;
+    case Filling::Baguettes:
+        paintBaguettes(cr, wall);
+        break;
+    case Filling::Cherries:
+        paintCherries(cr, wall);
+        break;
+    case Filling::Cat:
+        paintCat(cr, wall);
+        break;
+    case Filling::Mushrooms:
+        paintMushrooms(cr, wall);
+        break;
+    case Filling::None:
+        break;
     }
 
     if (b.handle.kind == HandleKind::Bail) {
@@ -1878,95 +1917,14 @@ void paint(cairo_t* cr, const Basket& b)
             [](double) { return 0.7; }, b.detail);
     }
 
-    if (open) {
-        rope(cr, ringPath(wall, 0, 0, 0.5, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
-            ringLight(section, 0, 0.5, 1.0), b.detail);
-        if (b.contents.kind == Filling::Napkin)
-            paintNapkinFlap(cr, wall, b.contents.colour);
-        if (b.contents.kind == Filling::Wool)
-            paintWoolStrand(cr, wall);
-        if (b.contents.kind == Filling::Cat)
-            paintCatPaws(cr, wall);
-        return;
-    }
-
-    // lid: a short band and a woven top, rising from the rim
-    const Lid& lid = b.lid;
-    const double lidHalf = wall.halfWidth(0) + lid.overhang;
-    Wall band {
-        &section, b.cx, b.rimY - lid.height, b.rimY + 1, {lidHalf, lidHalf}, b.perspective, 0};
-    const Face lidFront = frontOf(band);
-    faceOutline(cr, lidFront);
-    source(cr, shade(lid.colour, 0.3));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    const int lidRows = std::max(2, static_cast<int>(lid.height / 5.5));
-    paintBand(cr, {lidFront, b.stakes, b.stakeColour, b.detail, seed + 2},
-        {0, 1, Weave::Rope, lidRows, lid.colour, lid.colour, 0});
-    cairo_restore(cr);
-    faceOutline(cr, lidFront);
-    source(cr, shade(lid.colour, 0.3), 0.75);
-    cairo_set_line_width(cr, 1.0 * b.detail);
-    cairo_stroke(cr);
-
-    const double topY = b.rimY - lid.height;
-    const double ratio = b.perspective;
-    const Face lidTop {[&section, &b, lidHalf, topY, ratio, &lid](double u, double v) {
-                           const Section::Sample s = section.at(u);
-                           const double r = 1 - v * 0.86;
-                           return Pt {b.cx + lidHalf * r * s.x,
-                               topY + lidHalf * ratio * r * s.z - lid.dome * (1 - r * r)};
-                       },
-        [&section, &lid](double u, double v) {
-            const Section::Sample s = section.at(u);
-            const double tilt = lid.dome > 0 ? 0.14 * (1 - v) : 0.04;
-            return 0.95 - tilt * s.x + tilt * 0.5 * s.z;
-        },
-        true};
-    tracePolyline(cr, ringPath(band, 0, 0, 1, 0));
-    cairo_close_path(cr);
-    source(cr, shade(lid.colour, 0.35));
-    if (b.squareness > 3) {
-        // a box lid is woven straight across
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip(cr);
-        const double depth = lidHalf * ratio;
-        const Face flat {[&b, lidHalf, topY, depth](double u, double v) {
-                             return Pt {b.cx + lidHalf * (2 * u - 1), topY - depth + 2 * depth * v};
-                         },
-            [](double u, double) { return 1.0 - 0.12 * u; }};
-        paintBand(cr, {flat, b.stakes, shade(b.stakeColour, 1.05), b.detail, seed + 3},
-            {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 1.12), 0});
-        cairo_restore(cr);
-    } else {
-        cairo_fill(cr);
-        paintBand(cr, {lidTop, b.stakes * 2, shade(b.stakeColour, 1.05), b.detail, seed + 3},
-            {0, 1, lid.weave, lid.rings, lid.colour, shade(lid.colour, 0.9), 0});
-    }
-    rope(
-        cr, ringPath(band, 0, 0.5, 1, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
-        [](double) { return 0.85; }, b.detail);
-    rope(cr, ringPath(band, 0, 0, 0.5, 0), rimW, b.rim.colour, ropeStyle(b.rim.style),
+    rope(cr, ringPath(wall, 0, 0, 0.5, rimW * 0.15), rimW, b.rim.colour, ropeStyle(b.rim.style),
         ringLight(section, 0, 0.5, 1.0), b.detail);
-
-    const Pt middle = lidTop.map(0, 1);
-    if (lid.knob) {
-        const double r = lidHalf * 0.16;
-        cairo_new_path(cr);
-        ellipse(cr, middle + Pt {0, -r * 0.6}, r, r * 0.85);
-        fillBall(cr, middle + Pt {-r * 0.4, -r}, middle + Pt {0, -r * 0.6}, r * 1.1, lid.knobColour,
-            0.8 * b.detail);
-    }
-    if (lid.loop)
-        rope(cr, archPath(middle.x, lidHalf * 0.32, middle.y + 2, middle.y - lidHalf * 0.3),
-            b.handle.width * 0.8, lid.knobColour, RopeStyle::Wrap, archLight(), b.detail);
-    if (b.handle.kind == HandleKind::Arch)
-        rope(cr,
-            archPath(b.cx, wall.halfWidth(0.15) + b.handle.width * 0.3, wall.centreY(0.15),
-                b.handle.top + b.handle.width / 2),
-            b.handle.width, b.handle.colour, RopeStyle::Wrap, archLight(), b.detail);
+    if (b.contents.kind == Filling::Napkin)
+        paintNapkinFlap(cr, wall, b.contents.colour);
+    if (b.contents.kind == Filling::Wool)
+        paintWoolStrand(cr, wall);
+    if (b.contents.kind == Filling::Cat)
+        paintCatPaws(cr, wall);
 }
 
 } // namespace basketgen

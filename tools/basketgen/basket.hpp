@@ -59,17 +59,14 @@ struct Handle {
     Rgb colour;
 };
 
+// A box's lid, always raised on its hinges behind the rim so that the basket stays open, its
+// checked lining toward the viewer.
 struct Lid {
     bool present = false;
-    double height = 12; // height of the lid's side band
-    double dome = 0; // how far the middle of the lid rises
+    double height = 12; // from the hinge to the far edge
     double overhang = 3; // how much wider than the rim
-    Weave weave = Weave::Plain; // weave of the top
-    int rings = 5;
     Rgb colour;
-    bool knob = false;
-    bool loop = false; // small carrying loop on top
-    Rgb knobColour;
+    Rgb lining; // the checks of the lining
 };
 
 enum class Filling {

@@ -27,6 +27,15 @@ Basket start(int width, int height)
     return b;
 }
 
+// A box's walls: nearly straight sides with rounded corners, and its ellipses hardly deeper at the
+// base than at the rim.
+void squareOff(Basket& b, double squareness, double perspective)
+{
+    b.squareness = squareness;
+    b.perspective = perspective;
+    b.perspectiveGrowth = 0.02;
+}
+
 Band band(
     double v0, double v1, Weave weave, int rows, Rgb colour, Rgb accent = {}, int accentEvery = 0)
 {
@@ -59,15 +68,13 @@ Handle ears(double size, double width, Rgb colour)
     return h;
 }
 
-Lid lid(double height, double dome, Rgb colour, Weave weave, int rings)
+Lid lid(double height, Rgb colour, Rgb lining)
 {
     Lid l;
     l.present = true;
     l.height = height;
-    l.dome = dome;
     l.colour = colour;
-    l.weave = weave;
-    l.rings = rings;
+    l.lining = lining;
     return l;
 }
 
@@ -118,21 +125,17 @@ std::vector<Basket> pictures()
         b.contents = {Filling::Napkin, rgb(0xD3302A)};
         all.push_back(b);
     }
-    { // 3: red picnic hamper, a box with a flat lid and a carrying loop
+    { // 3: red picnic hamper, its lid raised on its hinges to show the checked lining
         Basket b = start(200, 172);
-        b.rimY = 68;
+        b.rimY = 84;
         b.halfWidths = {83, 83, 81};
-        b.squareness = 5;
-        b.perspective = 0.22;
-        b.perspectiveGrowth = 0.02;
+        squareOff(b, 5, 0.22);
         b.stakes = 12;
         b.stakeColour = rgb(0x7A1E16);
-        b.bands = {band(0, 1, Weave::Plait, 7, rgb(0xC0392B), rgb(0xE0604C))};
+        b.bands = {band(0, 1, Weave::Plait, 6, rgb(0xC0392B), rgb(0xE0604C))};
         b.rim = rim(RimStyle::Wrap, 8, rgb(0x7A1E16));
-        b.lid = lid(12, 0, rgb(0xC0392B), Weave::Plait, 5);
-        b.lid.loop = true;
-        b.lid.knobColour = rgb(0x5A160E);
-        b.handle.width = 9;
+        b.lid = lid(56, rgb(0xC0392B), rgb(0x2A6AC8));
+        b.lid.overhang = 1;
         all.push_back(b);
     }
     { // 4: lilac knitting basket, a low bowl of balls of wool
@@ -147,16 +150,15 @@ std::vector<Basket> pictures()
         b.contents.kind = Filling::Wool;
         all.push_back(b);
     }
-    { // 5: long straw bread tray with rolls
+    { // 5: long rectangular bread tray of toffee wicker, with rolls
         Basket b = start(200, 121);
-        b.rimY = 60;
-        b.halfWidths = {86, 83, 74};
-        b.squareness = 2.6;
-        b.perspective = 0.24;
-        b.stakes = 16;
-        b.stakeColour = kStrawDark;
-        b.bands = {band(0, 1, Weave::Coil, 4, kStraw, rgb(0x9C6B2E))};
-        b.rim = rim(RimStyle::Roll, 9, kStraw);
+        b.rimY = 58;
+        b.halfWidths = {82, 80, 76};
+        squareOff(b, 5, 0.26);
+        b.stakes = 12;
+        b.stakeColour = rgb(0x5A3414);
+        b.bands = {band(0, 1, Weave::Plait, 3, rgb(0x9C5E28), rgb(0xB87436))};
+        b.rim = rim(RimStyle::Wrap, 9, rgb(0x6E3E18));
         b.contents.kind = Filling::Bread;
         all.push_back(b);
     }
@@ -204,9 +206,7 @@ std::vector<Basket> pictures()
         Basket b = start(200, 161);
         b.rimY = 72;
         b.halfWidths = {80, 79, 77};
-        b.squareness = 6;
-        b.perspective = 0.22;
-        b.perspectiveGrowth = 0.02;
+        squareOff(b, 6, 0.22);
         b.stakes = 10;
         b.stakeColour = rgb(0xB8B0A0);
         b.bands = {band(0, 1, Weave::Plait, 6, kWhitePaint, rgb(0xE2DCCD))};
@@ -226,28 +226,24 @@ std::vector<Basket> pictures()
         b.contents = {Filling::Oranges, rgb(0xF28A1C)};
         all.push_back(b);
     }
-    { // 11: round burgundy basket with a domed lid and a golden knob
+    { // 11: round burgundy belly basket, wide open, with rope-woven bands
         Basket b = start(200, 200);
-        b.rimY = 84;
-        b.halfWidths = {80, 86, 88, 83, 70};
-        b.perspective = 0.26;
+        b.rimY = 62;
+        b.halfWidths = {82, 86, 88, 83, 70};
+        b.perspective = 0.32;
         b.stakes = 14;
         b.stakeColour = rgb(0x4E0E20);
-        b.bands = {band(0, 0.9, Weave::Plain, 9, rgb(0x9A2A4A)),
-            band(0.9, 1, Weave::Rope, 1, rgb(0x6A1830))};
-        b.rim = rim(RimStyle::Braid, 9, rgb(0x9A2A4A));
-        b.lid = lid(10, 24, rgb(0x9A2A4A), Weave::Plain, 5);
-        b.lid.knob = true;
-        b.lid.knobColour = rgb(0xE8B23A);
+        b.bands = {band(0, 0.16, Weave::Rope, 2, rgb(0x6A1830)),
+            band(0.16, 0.84, Weave::Plain, 7, rgb(0x9A2A4A)),
+            band(0.84, 1, Weave::Rope, 2, rgb(0x6A1830))};
+        b.rim = rim(RimStyle::Braid, 10, rgb(0x9A2A4A));
         all.push_back(b);
     }
     { // 12: black and white checked shopping basket, square, with a handle
         Basket b = start(200, 171);
         b.rimY = 92;
         b.halfWidths = {84, 84, 82};
-        b.squareness = 5;
-        b.perspective = 0.24;
-        b.perspectiveGrowth = 0.02;
+        squareOff(b, 5, 0.24);
         b.stakes = 10;
         b.stakeColour = rgb(0x202024);
         b.bands = {band(0, 1, Weave::Plait, 6, rgb(0x2E2E34), rgb(0xF2F0EA))};
@@ -310,50 +306,51 @@ std::vector<Basket> pictures()
         b.handle = arch(10, 10, kStrawDark, 0.92);
         all.push_back(b);
     }
-    { // 17: wide, low slate-blue basket with two side loops, full of ceps
+    { // 17: wide, low slate-blue mushroom basket with a high handle, full of ceps
         Basket b = start(200, 143);
-        b.rimY = 58;
-        b.halfWidths = {78, 77, 71, 60};
+        b.rimY = 64;
+        b.halfWidths = {80, 78, 71, 60};
         b.squareness = 2.3;
         b.perspective = 0.3;
         b.stakes = 16;
         b.stakeColour = rgb(0x34404E);
         b.bands = {band(0, 1, Weave::Twill, 6, rgb(0x6A7F96))};
         b.rim = rim(RimStyle::Braid, 10, rgb(0x54687E));
-        b.handle = ears(10, 8, rgb(0x3E4C5E));
+        b.handle = arch(9, 9, rgb(0x3E4C5E), 0.84);
         b.contents.kind = Filling::Mushrooms;
         all.push_back(b);
     }
-    { // 18: small coral bowl basket with a swing handle
+    { // 18: small coral pail, straight-sided, chevron weave, with a swing handle
         Basket b = start(170, 172);
-        b.rimY = 88;
-        b.halfWidths = {68, 64, 56, 44};
-        b.perspective = 0.3;
+        b.rimY = 82;
+        b.halfWidths = {62, 61, 59, 57};
+        b.perspective = 0.26;
         b.stakes = 12;
         b.stakeColour = rgb(0x9A3A2A);
-        b.bands = {band(0, 1, Weave::Plain, 6, rgb(0xF27B62), rgb(0xFFE3D2), 3)};
-        b.rim = rim(RimStyle::Roll, 9, rgb(0xD85A44));
+        b.bands = {band(0, 0.14, Weave::Rope, 2, rgb(0xD85A44)),
+            band(0.14, 0.86, Weave::Herring, 5, rgb(0xF27B62)),
+            band(0.86, 1, Weave::Rope, 2, rgb(0xD85A44))};
+        b.rim = rim(RimStyle::Wrap, 9, rgb(0xC84C36));
         Handle h;
         h.kind = HandleKind::Bail;
-        h.top = 8;
+        h.top = 10;
         h.width = 6;
         h.earSize = 7;
         h.colour = rgb(0xB8442E);
         b.handle = h;
         all.push_back(b);
     }
-    { // 19: long olive tray, a low rounded box with side loops
+    { // 19: long olive-green garden trug, flared and open, with a high handle
         Basket b = start(200, 143);
-        b.rimY = 70;
-        b.halfWidths = {80, 80, 78};
-        b.squareness = 4.5;
+        b.rimY = 76;
+        b.halfWidths = {82, 77, 64, 52};
+        b.squareness = 2.6;
         b.perspective = 0.3;
-        b.perspectiveGrowth = 0.02;
-        b.stakes = 14;
-        b.stakeColour = rgb(0x4A4A16);
-        b.bands = {band(0, 1, Weave::Twill, 5, rgb(0x9A9A3A))};
-        b.rim = rim(RimStyle::Roll, 9, rgb(0x6E6E22));
-        b.handle = ears(8, 7, rgb(0x5A5A1A));
+        b.stakes = 15;
+        b.stakeColour = rgb(0x3E4A12);
+        b.bands = {band(0, 1, Weave::Herring, 5, rgb(0x8AA032))};
+        b.rim = rim(RimStyle::Braid, 10, rgb(0x6E8424));
+        b.handle = arch(9, 9, rgb(0x5A6C1C), 0.84);
         all.push_back(b);
     }
     { // 20: turquoise basket with a cat looking out
