@@ -82,17 +82,23 @@ has files "  - ce n'est pas un fichier ordinaire"
 has files "  - fichier trop gros : 1048577 octets, une liste en fait au plus 1 Mio (1048576 octets)"
 has files "2 fichiers ne sont pas utilisés."
 
-# A file that cannot be read. The super-user reads any file, so as root the check runs as nobody.
+# A file that cannot be read. The super-user reads any file, so as root the check runs as nobody,
+# from a copy of the program in the work folder: nobody may not reach the program where it was
+# built (a clone under /root, or under a folder made by mktemp -d, is mode 700).
 rm "$work/home/brozets/words/QUAL.txt" "$work/home/brozets/words/GROUP1.txt"
 printf 'chat\n' >"$work/home/brozets/words/FEMININ.txt"
 chmod 000 "$work/home/brozets/words/FEMININ.txt"
 as=()
+runs=$program
 if ((EUID == 0)); then
     chmod 755 "$work"
     as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    runs=$work/bin/brozets
+    install -D -m 755 "$program" "$runs"
+    "${as[@]}" test -x "$runs" || fail "nobody cannot reach $runs: the work folder lies under a folder only its owner may enter"
 fi
 "${as[@]}" env -u DISPLAY XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/school" \
-    timeout 20 "$program" --check-words >"$work/unreadable.out" 2>&1
+    timeout 20 "$runs" --check-words >"$work/unreadable.out" 2>&1
 status=$?
 ((status == 1)) || fail "an unreadable file: status $status"
 has unreadable "  - le fichier ne peut pas être lu : accès refusé"
