@@ -73,6 +73,16 @@ check shared
 has shared "  $work/school/brozets/words/CONJ.txt : utilisé, à vérifier"
 has shared "  - ligne 1, « et » : aussi dans la liste ADVERBES (ADVERBES.txt) : il est jugé selon la liste d'où il est tiré"
 
+# An emoji is one character the game does not show: told once, and as one character.
+printf 'grand\nchat\xf0\x9f\x98\x80\n' >"$work/home/brozets/words/QUAL.txt"
+check emoji
+((status == 1)) || fail "an emoji: status $status"
+has emoji "  - ligne 2, « chat? » : caractère U+1F600 non permis"
+told=$(grep -c 'U+1F600' "$work/emoji.out")
+((told == 1)) || fail "emoji: told $told times in:
+$(cat "$work/emoji.out")"
+rm "$work/home/brozets/words/QUAL.txt"
+
 # What is no text file, or too big, is told and does not hang the check.
 mkfifo "$work/home/brozets/words/QUAL.txt"
 head -c 1048577 /dev/zero >"$work/home/brozets/words/GROUP1.txt"
