@@ -464,8 +464,9 @@ def choose(name, candidates, pinned, rank, wanted):
     fixed = set(first) | set(last) | set(pinned["member"])
     unfit = sorted(w for w in wanted if w in fixed or w not in candidates or not low < sort_key(w) < high)
     if unfit:
-        sys.exit(f"{name}: asked for {unfit}, which are pinned, no candidates of the list"
-                 " (see --report) or outside its first and last entries")
+        sys.exit(f"{name}: asked for {unfit}, which are pinned, outside its first and last entries"
+                 " or no candidates of the list: in no school folder, in two, struck, of another"
+                 " kind or failing the checks of their folder")
     ranked = []
     for entry, from_school in candidates.items():
         r = frequency_rank(entry, rank)
