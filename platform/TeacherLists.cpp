@@ -178,14 +178,18 @@ public:
         std::string entry;
         std::optional<char32_t> unknown; // the first character with no place in Windows-1252
         for (char32_t c : line) {
-            if (c == 0x2019) // the typographic apostrophe, as word processors write it
+            if (c == 0x2019) { // the typographic apostrophe, as word processors write it
                 entry += '\'';
-            else if (c == 0x0153 || c == 0x0152) // œ, Œ
+            } else if (c == 0x0153 || c == 0x0152) { // œ, Œ
                 entry += c == 0x0153 ? "oe" : "Oe";
-            else if (const char byte = UnicodeToWindows1252(c); byte != '?' || c == U'?')
+            } else if (const char byte = UnicodeToWindows1252(c); byte != '?' || c == U'?') {
                 entry += byte;
-            else if (!unknown)
-                unknown = c, entry += '?';
+            } else {
+                // Only the first is named, but each counts towards the entry's length.
+                if (!unknown)
+                    unknown = c;
+                entry += '?';
+            }
         }
         entry = AnsiLowerCase(entry);
 

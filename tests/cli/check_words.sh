@@ -73,6 +73,16 @@ check shared
 has shared "  $work/school/brozets/words/CONJ.txt : utilisé, à vérifier"
 has shared "  - ligne 1, « et » : aussi dans la liste ADVERBES (ADVERBES.txt) : il est jugé selon la liste d'où il est tiré"
 
+# An emoji is one character the game does not show: told once, and as one character.
+printf 'grand\nchat\xf0\x9f\x98\x80\n' >"$work/home/brozets/words/QUAL.txt"
+check emoji
+((status == 1)) || fail "an emoji: status $status"
+has emoji "  - ligne 2, « chat? » : caractère U+1F600 non permis"
+told=$(grep -c 'U+1F600' "$work/emoji.out")
+((told == 1)) || fail "emoji: told $told times in:
+$(cat "$work/emoji.out")"
+rm "$work/home/brozets/words/QUAL.txt"
+
 # What is no text file, or too big, is told and does not hang the check.
 mkfifo "$work/home/brozets/words/QUAL.txt"
 head -c 1048577 /dev/zero >"$work/home/brozets/words/GROUP1.txt"
@@ -82,17 +92,23 @@ has files "  - ce n'est pas un fichier ordinaire"
 has files "  - fichier trop gros : 1048577 octets, une liste en fait au plus 1 Mio (1048576 octets)"
 has files "2 fichiers ne sont pas utilisés."
 
-# A file that cannot be read. The super-user reads any file, so as root the check runs as nobody.
+# A file that cannot be read. The super-user reads any file, so as root the check runs as nobody,
+# from a copy of the program in the work folder: nobody may not reach the program where it was
+# built (a clone under /root, or under a folder made by mktemp -d, is mode 700).
 rm "$work/home/brozets/words/QUAL.txt" "$work/home/brozets/words/GROUP1.txt"
 printf 'chat\n' >"$work/home/brozets/words/FEMININ.txt"
 chmod 000 "$work/home/brozets/words/FEMININ.txt"
 as=()
+runs=$program
 if ((EUID == 0)); then
     chmod 755 "$work"
     as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    runs=$work/bin/brozets
+    install -D -m 755 "$program" "$runs"
+    "${as[@]}" test -x "$runs" || fail "nobody cannot reach $runs: the work folder lies under a folder only its owner may enter"
 fi
 "${as[@]}" env -u DISPLAY XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/school" \
-    timeout 20 "$program" --check-words >"$work/unreadable.out" 2>&1
+    timeout 20 "$runs" --check-words >"$work/unreadable.out" 2>&1
 status=$?
 ((status == 1)) || fail "an unreadable file: status $status"
 has unreadable "  - le fichier ne peut pas être lu : accès refusé"

@@ -278,12 +278,19 @@ TEST_F(WordLists, everydayWordsStandInTheirLists)
             << name << ": par là, in two words";
 }
 
-// The generator's table of corrections: each row keeps a word out of one list, or of all ten.
-std::map<std::string, Words> StruckEntries()
+// The generator's table of corrections: each row keeps a word out of one list or of all ten, or
+// puts a word a teacher asked for in one list (and so in NOMS or VERBES, which hold that list).
+struct Corrections {
+    std::map<std::string, Words> struck, wanted;
+};
+
+Corrections ReadCorrections()
 {
     const std::array<std::string, 10> names = {"NOMS", "VERBES", "QUAL", "ADVERBES", "CONJ",
         "MASCULIN", "FEMININ", "GROUP1", "GROUP2", "GROUP3"};
-    std::map<std::string, Words> struck;
+    const std::map<std::string, std::string> wholes = {{"MASCULIN", "NOMS"}, {"FEMININ", "NOMS"},
+        {"GROUP1", "VERBES"}, {"GROUP2", "VERBES"}, {"GROUP3", "VERBES"}};
+    Corrections corrections;
     std::ifstream table(WORDLISTS_SOURCE_DIR "/corrections.tsv");
     std::string line;
     while (std::getline(table, line)) {
@@ -294,21 +301,37 @@ std::map<std::string, Words> StruckEntries()
                           action = line.substr(tab + 1, second - tab - 1);
         if (action == "exclude") {
             for (const std::string& name : names)
-                struck[name].push_back(word);
+                corrections.struck[name].push_back(word);
         } else if (action.starts_with("exclude:")) {
-            struck[action.substr(8)].push_back(word);
+            corrections.struck[action.substr(8)].push_back(word);
+        } else if (action.starts_with("include:")) {
+            const std::string name = action.substr(8);
+            corrections.wanted[name].push_back(word);
+            if (const auto whole = wholes.find(name); whole != wholes.end())
+                corrections.wanted[whole->second].push_back(word);
         }
     }
-    return struck;
+    return corrections;
 }
 
 TEST_F(WordLists, noListHoldsAWordTheCorrectionsStrikeFromIt)
 {
-    const std::map<std::string, Words> struck = StruckEntries();
+    const std::map<std::string, Words> struck = ReadCorrections().struck;
     ASSERT_GT(struck.size(), 4u) << "the corrections table was not read";
     for (const auto& [name, words] : struck) {
         ASSERT_NE(FindResource(name.c_str(), RT_RCDATA), nullptr) << name;
         EXPECT_EQ(Shared(Entries(name), words), Words {}) << name;
+    }
+}
+
+TEST_F(WordLists, everyListHoldsTheWordsTheCorrectionsPutInIt)
+{
+    const std::map<std::string, Words> wanted = ReadCorrections().wanted;
+    ASSERT_TRUE(wanted.contains("FEMININ") && wanted.contains("NOMS"))
+        << "the corrections table was not read";
+    for (const auto& [name, words] : wanted) {
+        ASSERT_NE(FindResource(name.c_str(), RT_RCDATA), nullptr) << name;
+        EXPECT_EQ(Outside(words, SetOf({Entries(name)})), Words {}) << name;
     }
 }
 

@@ -311,6 +311,41 @@ TEST(ParseListText, aFileFullOfErrorsIsToldInPartThenSummedUp)
         ProblemText(parsed.problems.back()), "\x85 et 10 autres lignes en erreur dans ce fichier");
 }
 
+// An emoji is four bytes of UTF-8 but one character: the game does not show it, which is told once
+// for its line, and it counts once towards the length; the rest of the file is still UTF-8.
+TEST(ParseListText, anEmojiIsOneCharacterToldOnce)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> entries;
+        std::vector<std::string> problems;
+    };
+    const std::string emoji = "\xF0\x9F\x98\x80"; // U+1F600
+    const std::string told = " : caract\xE8re U+1F600 non permis";
+    const std::vector<Case> cases = {
+        {"among good words", "\xC3\xA9l\xC3\xA8ve\nchat" + emoji + "\nchien\n",
+            {"\xE9l\xE8ve", "chien"}, {"ligne 2, \xAB chat? \xBB" + told}},
+        {"the sixteenth character", "abcdefghijklmno" + emoji + "\n", {},
+            {"ligne 1, \xAB abcdefghijklmno? \xBB" + told}},
+        {"the seventeenth character", "abcdefghijklmnop" + emoji + "\n", {},
+            {"ligne 1, \xAB abcdefghijklmnop? \xBB" + told,
+                "ligne 1, \xAB abcdefghijklmnop? \xBB : trop long (17 caract\xE8res, 16 au plus)"}},
+        {"two in one word", emoji + "chat" + emoji + "\n", {},
+            {"ligne 1, \xAB ?chat? \xBB" + told}},
+        {"two that make seventeen", "abcdefghijklmno" + emoji + emoji + "\n", {},
+            {"ligne 1, \xAB abcdefghijklmno?? \xBB" + told,
+                "ligne 1, \xAB abcdefghijklmno?? \xBB : trop long (17 caract\xE8res, 16 au plus)"}},
+        {"the last code point there is", "chat\xF4\x8F\xBF\xBF\n", {},
+            {"ligne 1, \xAB chat? \xBB : caract\xE8re U+10FFFF non permis"}},
+    };
+    for (const Case& c : cases) {
+        const ParsedList parsed = ParseListText(c.bytes, "L.txt");
+        EXPECT_EQ(parsed.entries, c.entries) << c.what;
+        EXPECT_EQ(problemTexts(parsed.problems), c.problems) << c.what;
+    }
+}
+
 // ---- files that are no lists: told, and never waited on
 
 TEST_F(TeacherListsFixture, whatIsNoReadableTextFileIsToldAndLeftOut)

@@ -54,4 +54,24 @@ TEST(TimerSchedule, lateTicksAreDroppedNotBurst)
     EXPECT_EQ(TimerSchedule::Next(last, period, last + 1ms), last + period);
 }
 
+// A step of the grid that falls exactly at the moment the next tick is computed counts as gone by,
+// as missed ones do: the next tick is the step after it, strictly after `now`, never `now` itself.
+TEST(TimerSchedule, aTickDueExactlyNowIsNotTheNextOne)
+{
+    const auto period = TimerSchedule::Period(1);
+    const Clock::time_point last {};
+    struct Case {
+        const char* what;
+        std::chrono::nanoseconds now, next; // both from `last`
+    };
+    const Case cases[] = {
+        {"the next step is now", period, 2 * period},
+        {"a later step is now", 3 * period, 4 * period},
+        {"a moment before the next step", period - 1ns, period},
+        {"a moment after a later step", 3 * period + 1ns, 4 * period},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimerSchedule::Next(last, period, last + c.now) - last, c.next) << c.what;
+}
+
 } // namespace

@@ -9,7 +9,8 @@ Inputs (see README.md):
     conjugations from the Lefff, used to cross-check the dictionary;
   * @zxcvbn-ts/language-fr (npm): word forms ordered by frequency;
   * pinned.tsv: entries every list must hold (and its first and last entries);
-  * corrections.tsv: the hand-kept table of corrections, each for one list or for all.
+  * corrections.tsv: the hand-kept table of corrections, each for one list or for all, and the
+    words a teacher asked a list to hold.
 
 Every property of the lists is checked before anything is written; the
 script is deterministic, so running it twice gives the same bytes.
@@ -126,11 +127,13 @@ def read_tsv(path):
 
 class Corrections:
     """corrections.tsv: word, action, reason. `exclude` keeps a word out of every list,
-    `exclude:NAME` out of list NAME only; the kind actions say what the word is."""
+    `exclude:NAME` out of list NAME only; `include:NAME` puts it in list NAME before any word
+    chosen by frequency; the kind actions say what the word is."""
 
     def __init__(self, path):
         self.kind = {}  # entry -> kind action
         self.struck = {}  # entry -> set of kinds it may not be a candidate of
+        self.wanted = {name: set() for name in CHOSEN}  # list -> entries it must take
         seen = set()
         for number, (word, action, _reason) in read_tsv(path):
             where = f"{path.name}:{number}"
@@ -143,6 +146,9 @@ class Corrections:
                 self.struck.setdefault(word, set()).update(KINDS)
             elif action.startswith("exclude:") and action[8:] in LIST_KINDS:
                 self.struck.setdefault(word, set()).update(LIST_KINDS[action[8:]])
+            elif action.startswith("include:") and action[8:] in CHOSEN:
+                # Only a list chosen from candidates: NOMS and VERBES follow their parts.
+                self.wanted[action[8:]].add(word)
             elif action in KIND_ACTIONS:
                 if word in self.kind:
                     sys.exit(f"{where}: {word!r} is given two kinds")
@@ -152,6 +158,11 @@ class Corrections:
 
     def allows(self, entry, kind):
         return kind not in self.struck.get(entry, ())
+
+    def wanted_in(self, name):
+        """The entries a row puts in list `name`; NOMS and VERBES hold those of their parts."""
+        parts = {"NOMS": ("MASCULIN", "FEMININ"), "VERBES": ("GROUP1", "GROUP2", "GROUP3")}
+        return set().union(*(self.wanted.get(part, set()) for part in parts.get(name, (name,))))
 
     def struck_from(self, name):
         """The entries a row keeps out of list `name`."""
@@ -439,28 +450,36 @@ def classify(lexicons, corrections, school, reserved, report):
 
 # ---------------------------------------------------------------- choice
 
-def choose(name, candidates, pinned, rank):
-    """Pick the list's entries: the pinned ones, then the school entries, then the most
-    frequent other candidates, all in the allowed range (between the pinned first and
-    last entries); school entries among themselves by frequency too. The byte count is
-    then met by swaps near the cut-off: the first word left out comes in, in place of
-    the last word taken whose length moves the total towards the target without
-    passing it; a school entry goes out only when no other word taken can."""
+def choose(name, candidates, pinned, rank, wanted):
+    """Pick the list's entries: the pinned ones, then those a teacher asked for (`wanted`),
+    then the school entries, then the most frequent other candidates, all in the allowed
+    range (between the pinned first and last entries); school entries among themselves by
+    frequency too. The byte count is then met by swaps near the cut-off: the first word left
+    out comes in, in place of the last word taken whose length moves the total towards the
+    target without passing it; a school entry goes out only when no other word taken can,
+    a wanted one never."""
     count, size = SIZES[name]
     first, last = pinned["first"], pinned["last"]
     low, high = sort_key(first[-1]), sort_key(last[0])
     fixed = set(first) | set(last) | set(pinned["member"])
+    unfit = sorted(w for w in wanted if w in fixed or w not in candidates or not low < sort_key(w) < high)
+    if unfit:
+        sys.exit(f"{name}: asked for {unfit}, which are pinned, outside its first and last entries"
+                 " or no candidates of the list: in no school folder, in two, struck, of another"
+                 " kind or failing the checks of their folder")
     ranked = []
     for entry, from_school in candidates.items():
         r = frequency_rank(entry, rank)
         if entry in fixed or not low < sort_key(entry) < high or (r is None and not from_school):
             continue
-        ranked.append((not from_school, r is None, r or 0, sort_key(entry), entry))
+        ranked.append((entry not in wanted, not from_school, r is None, r or 0, sort_key(entry), entry))
     ranked.sort()
     pool = [e for *_, e in ranked]
     school = {e for e, s in candidates.items() if s}
     order = {e: i for i, e in enumerate(pool)}
     head = count - len(fixed)
+    if len(wanted) > head:
+        sys.exit(f"{name}: asked for more words than the list has room for")
     taken, left = pool[:head], pool[head:]
     diff = size - list_bytes(fixed) - list_bytes(taken)
 
@@ -470,7 +489,7 @@ def choose(name, candidates, pinned, rank):
         nonlocal diff
         last_of_length = {}
         for i, out in enumerate(taken):
-            if may_drop_school or out not in school:
+            if out not in wanted and (may_drop_school or out not in school):
                 last_of_length[len(out)] = i
         for j, incoming in enumerate(left):
             fits = [i for length, i in last_of_length.items()
@@ -514,6 +533,8 @@ def check(lists, pinned, extras, corrections):
         expect(set(p["member"]) <= set(words), f"{name}: misses pinned entries")
         struck = sorted(set(words) & corrections.struck_from(name), key=sort_key)
         expect(not struck, f"{name}: holds entries the corrections strike from it: {struck}")
+        missing = sorted(corrections.wanted_in(name) - set(words), key=sort_key)
+        expect(not missing, f"{name}: misses entries the corrections put in it: {missing}")
     expect(max(len(w) for ws in lists.values() for w in ws) == MAX_LEN, "longest entry")
     expect(lists["CONJ"] == pinned["CONJ"]["member"], "CONJ is not exactly its pinned entries")
     m, f, noms = set(lists["MASCULIN"]), set(lists["FEMININ"]), set(lists["NOMS"])
@@ -570,7 +591,8 @@ def build():
     lists, origin = {}, {}
     for name, kind in CHOSEN.items():
         candidates = {e: s for e, s in kinds[kind].items() if e not in reserved}
-        lists[name] = sorted(choose(name, candidates, pinned[name], rank), key=sort_key)
+        lists[name] = sorted(choose(name, candidates, pinned[name], rank, corrections.wanted[name]),
+                             key=sort_key)
         fixed = {w for role in pinned[name].values() for w in role}
         origin[name] = {e: None if e in fixed else candidates[e] for e in lists[name]}
     extras = pinned["NOMS"]["member"]
