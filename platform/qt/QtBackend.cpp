@@ -1,29 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The Backend on the Linux desktops: the QApplication, made so that a missing display ends the
+// program with one line of its own; the event loops, the screen, text metrics and the program's
+// icon. It hands the windows and controls, the timer, the message box and the sounds to the
+// files of their own.
 #include "QtBackend.h"
 
 #include "QtConvert.h"
-#include "QtPeers.h"
-#include "QtWayland.h"
-#include "QtX11.h"
+#include "QtDialogs.h"
+#include "QtFonts.h"
+#include "QtForms.h"
+#include "QtTimer.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QVBoxLayout>
-#include <algorithm>
-#include <canberra.h>
-#include <dlfcn.h>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace
@@ -32,31 +30,6 @@ namespace
 FormPeer* FormPeerOf(const TForm& form)
 {
     return dynamic_cast<FormPeer*>(form.GetPeer());
-}
-
-// Line breaks as the message's text gives them: CR LF, CR or LF.
-QString MessageText(const std::string& text)
-{
-    QString message = ToQString(text);
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    message.replace(u'\r', u'\n');
-    return message;
-}
-
-// ALSA reports a missing sound card on standard error; the player is not to see that. libcanberra
-// loads ALSA on its own when it needs it, so the library is only looked for, not linked.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
-
-void SilenceAlsa()
-{
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!alsa)
-        return;
-    using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set(IgnoreAlsaError);
-    // Kept loaded: the handler must stay in place for libcanberra's use of the same library.
 }
 
 // Without a display, making the QApplication ends in Qt's fatal error: an English message that
@@ -122,23 +95,6 @@ private:
     std::vector<Held> held_;
 };
 
-// However it is closed, the keyboard goes straight back to the window beneath: on Wayland the box
-// leaves the screen at once, on X the window beneath holds the keyboard until it has it back.
-class MessageBox final : public QDialog
-{
-public:
-    using QDialog::QDialog;
-
-    void done(int result) override
-    {
-        if (IsWaylandClient())
-            WaylandUnmap(*this);
-        else if (const QWidget* beneath = parentWidget())
-            XKeepKeyboardBeneath(*this, *beneath->window());
-        QDialog::done(result);
-    }
-};
-
 // On X, Qt hands each repaint to the server through shared memory, and waits for the server to
 // have read it before painting over the same place again: with the falling word, a round trip at
 // every tick, which cost more than the painting. Small repaints go as cheaply through the socket.
@@ -189,8 +145,6 @@ QtBackend::~QtBackend()
     // No window may outlive the application that shows it.
     if (application_)
         Application.DestroyForms();
-    if (sound_)
-        ca_context_destroy(sound_);
     UseBackend(previous_);
 }
 
@@ -273,91 +227,12 @@ void QtBackend::Terminate()
 
 void QtBackend::ShowMessage(const std::string& text)
 {
-    // Above the window in front, so that it stays over the full-screen game window.
-    QWidget* owner = nullptr;
-    if (const TForm* active = Screen.ActiveForm()) {
-        QWidget* widget = WidgetOf(*active);
-        if (widget && widget->isVisible())
-            owner = widget;
-    }
-    MessageBox box(owner,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint);
-    box.setWindowTitle(ToQString(Application.Title()));
-
-    auto* label = new QLabel(&box);
-    label->setTextFormat(Qt::PlainText);
-    const QString message = MessageText(text);
-    label->setText(message);
-    const int wrapWidth = ScreenSize().Width / 2;
-    const QFontMetrics metrics(label->font());
-    int widest = 0;
-    for (const QString& line : message.split(u'\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest > wrapWidth) {
-        label->setWordWrap(true);
-        label->setFixedWidth(wrapWidth);
-    }
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(&box);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(24, 20, 24, 14);
-    layout->setSpacing(18);
-    layout->addWidget(label);
-    layout->addLayout(buttons);
-    // Wide enough for the window manager to show the whole title beside its buttons.
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const QFontMetrics title(titleFont);
-    const int titleWidth = title.horizontalAdvance(box.windowTitle()) + 8 * title.height();
-    label->setMinimumWidth(std::min(wrapWidth, titleWidth - 48)); // less the margins
-
-    // Escape rejects the dialog: it closes it, as OK does.
-    box.adjustSize();
-    // Centred by the frame the windows have had, its title bar on the screen.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QMargins frame = FrameMargins(lastFrame_.value_or(TSize {0, 0}));
-    const QSize outer = box.size().grownBy(frame);
-    const QPoint corner(std::max(area.left(), screen.x() + (screen.width() - outer.width()) / 2),
-        std::max(area.top(), screen.y() + (screen.height() - outer.height()) / 2));
-    box.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), box.size()));
-    box.exec();
-    // Give the keyboard back to the window beneath, which a desktop without a window manager
-    // leaves to nobody.
-    if (owner)
-        owner->activateWindow();
+    ShowMessageBox(text, ScreenSize().Width / 2, FrameMargins(lastFrame_.value_or(TSize {0, 0})));
 }
 
 void QtBackend::MessageBeep(unsigned type)
 {
-    // Sound is a nicety: without a sound device the game goes on silently.
-    if (soundFailed_)
-        return;
-    if (!sound_) {
-        SilenceAlsa();
-        ca_context* context = nullptr;
-        if (ca_context_create(&context) != CA_SUCCESS) {
-            soundFailed_ = true;
-            return;
-        }
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Brozets", nullptr);
-        if (ca_context_open(context) != CA_SUCCESS) {
-            ca_context_destroy(context);
-            soundFailed_ = true;
-            return;
-        }
-        sound_ = context;
-    }
-    ca_context_play(sound_, 0, CA_PROP_EVENT_ID, SoundEventFor(type), nullptr);
+    sounds_.Play(type);
 }
 
 void QtBackend::InitCommonControls()

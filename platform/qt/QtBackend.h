@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop backend: the controls become Qt Widgets, the event loops are Qt's, message boxes are
-// Qt dialogs and sounds are the desktop's event sounds, played through libcanberra.
+// The desktop backend: the controls become Qt Widgets (QtForms, QtControls, QtLabels), the event
+// loops are Qt's, message boxes are Qt dialogs (QtDialogs) and sounds are the desktop's event
+// sounds, played through libcanberra (QtSounds).
 #pragma once
 
+#include "QtSounds.h"
 #include "platform/Backend.h"
 #include "platform/Forms.h"
 
@@ -12,7 +14,6 @@
 
 class QApplication;
 class QWidget;
-struct ca_context;
 
 class QtBackend : public Backend
 {
@@ -59,8 +60,7 @@ private:
     char* argv_[2] {};
     std::unique_ptr<QApplication> application_;
     Backend* previous_ = nullptr;
-    ca_context* sound_ = nullptr;
-    bool soundFailed_ = false;
+    EventSounds sounds_;
     bool terminated_ = false;
     bool iconLoaded_ = false;
     std::optional<TSize> lastFrame_;

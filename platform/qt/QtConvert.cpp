@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Conversions from the controls' values to Qt's and back: Windows-1252 text, colours (the
+// desktop's own among them) and the keys as virtual-key codes with their shift state.
 #include "QtConvert.h"
 
 #include "platform/Forms.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -44,25 +45,6 @@ QColor ToQColor(TColor color)
     if (index == 17) // clGrayText
         return palette.color(QPalette::Disabled, QPalette::Text);
     return palette.color(QPalette::Window);
-}
-
-QString FontFamily(std::string_view name)
-{
-    if (name == "MS Sans Serif")
-        return QStringLiteral("Liberation Sans");
-    if (name == "Comic Sans MS")
-        return QStringLiteral("Comic Neue");
-    return ToQString(name);
-}
-
-QFont ToQFont(const TFont& font)
-{
-    QFont qfont(FontFamily(font.Name));
-    qfont.setPixelSize(std::max(1, font.Height));
-    qfont.setBold((font.Style & fsBold) != 0);
-    qfont.setItalic((font.Style & fsItalic) != 0);
-    qfont.setUnderline((font.Style & fsUnderline) != 0);
-    return qfont;
 }
 
 Word VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers)
@@ -149,16 +131,4 @@ unsigned ShiftState(int qtKey, Qt::KeyboardModifiers modifiers)
     if ((modifiers & Qt::ControlModifier) || qtKey == Qt::Key_Control)
         shift |= ssCtrl;
     return shift;
-}
-
-const char* SoundEventFor(unsigned beepType)
-{
-    switch (beepType) {
-    case MB_ICONASTERISK:
-        return "dialog-information";
-    case MB_ICONHAND:
-        return "dialog-error";
-    default:
-        return "bell";
-    }
 }

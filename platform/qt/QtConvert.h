@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Conversions between the controls' values (Windows-1252 text, $00BBGGRR colours, fonts named as
-// the window designs name them, virtual-key codes) and Qt's.
+// Conversions between the controls' values (Windows-1252 text, $00BBGGRR colours, virtual-key
+// codes) and Qt's.
 #pragma once
 
 #include "platform/Graphics.h"
 #include "platform/Text.h"
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -18,15 +17,7 @@ std::string FromQString(const QString& text);
 // Desktop colours (clBtnFace, clWindow, clWindowText...) come from the application's palette.
 QColor ToQColor(TColor color);
 
-// The face installed here for a face the designs name ("MS Sans Serif" -> "Liberation Sans").
-QString FontFamily(std::string_view name);
-// Height is the pixel size.
-QFont ToQFont(const TFont& font);
-
 // The Windows virtual-key code of a key, or 0 for a key that has none here.
 Word VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // ssShift, ssAlt, ssCtrl held with a key; a modifier key's own press counts it as held.
 unsigned ShiftState(int qtKey, Qt::KeyboardModifiers modifiers);
-
-// The desktop sound event played for a MessageBeep type.
-const char* SoundEventFor(unsigned beepType);

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The Wayland side of the window workarounds: a window that is configured but never drawn, to
+// learn the size of a maximized one, and a surface's buffer taken away so that it leaves the
+// screen before Qt destroys it.
 #include "QtWayland.h"
 
 #include <QEventLoop>

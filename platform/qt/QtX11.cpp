@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The X requests behind the window manager workarounds, made on Qt's own connection to the
+// server: a window's frame asked of the manager before it is mapped, the manager's support for
+// maximized windows and its work area, the Motif hints for a bare title bar, and a keyboard grab
+// held while a window closes.
 #include "QtX11.h"
 
 #include <QAbstractNativeEventFilter>

@@ -2,6 +2,7 @@
 #include "platform/qt/QtBackend.h"
 
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtFonts.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -2,6 +2,8 @@
 #include "platform/qt/QtConvert.h"
 
 #include "platform/Forms.h"
+#include "platform/qt/QtFonts.h"
+#include "platform/qt/QtSounds.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,54 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The widgets behind the controls. Each peer owns its widget, reads the control's properties
-// back when told one changed, and turns the player's input into the control's events.
+// The top-level window behind a form: its title-bar buttons and resizability, its size and place
+// on the screen before and after the desktop frames it (each window manager and compositor tells
+// that differently, or not at all), its showing in its window state, its modal loop, and the
+// order in which Tab visits its controls.
 #pragma once
 
-#include "platform/Forms.h"
-#include "platform/TimerSchedule.h"
+#include "QtControls.h"
 
 #include <QMargins>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
 #include <optional>
 #include <vector>
 
 class QEventLoop;
 class QPushButton;
 class QtBackend;
-class FormPeer;
-
-class ControlPeer : public Peer
-{
-public:
-    // `form` is the peer of the control's form, nullptr for a form.
-    ControlPeer(TControl& control, QWidget* widget, FormPeer* form);
-    ~ControlPeer() override;
-
-    void Update(Change what) override;
-
-    QWidget* Widget() const { return widget_; }
-    TControl& Control() const { return control_; }
-    // The widgets the Tab key visits in this control, in order.
-    virtual std::vector<QWidget*> FocusChain() const { return {}; }
-    // The widget that takes the focus when Tab enters the control.
-    virtual QWidget* FocusEntry() const;
-    // Another control of the form was moved, resized, shown or hidden.
-    virtual void SiblingPlaced() { }
-
-protected:
-    // What a change means for this kind of control beyond geometry, visibility, font and cursor.
-    virtual void Apply(Change) { }
-    // Call at the end of a derived constructor: applies every property once.
-    void ApplyAll();
-    FormPeer* Form() const { return form_; }
-
-private:
-    friend class FormPeer;
-    TControl& control_;
-    QPointer<QWidget> widget_;
-    FormPeer* form_;
-};
 
 class FormPeer : public ControlPeer
 {
@@ -122,27 +87,6 @@ private:
     bool recentre_ = false;
     bool shownBeforeLayout_ = false;
 };
-
-// Ticks on the 1/64 s grid: a single-shot timer re-armed after each tick to the next step that
-// is still ahead, so a late tick is dropped rather than followed by a burst.
-class TimerPeer : public Peer
-{
-public:
-    explicit TimerPeer(TTimer& timer);
-    void Update(Change what) override;
-
-private:
-    void Fire();
-    void Arm();
-
-    TTimer& timer_;
-    QTimer qtimer_;
-    std::chrono::nanoseconds period_ {};
-    TimerSchedule::Clock::time_point due_ {};
-    unsigned arms_ = 0;
-};
-
-std::unique_ptr<Peer> MakeControlPeer(TControl& control, QtBackend& backend);
 
 // A frame of that outer size less the inner one, as most window managers draw it: borders of one
 // width on every side and the title bar on top.

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The faces that stand in for the designs' faces, and a control's font made a QFont.
+#include "QtFonts.h"
+
+#include "QtConvert.h"
+
+#include <algorithm>
+
+QString FontFamily(std::string_view name)
+{
+    if (name == "MS Sans Serif")
+        return QStringLiteral("Liberation Sans");
+    if (name == "Comic Sans MS")
+        return QStringLiteral("Comic Neue");
+    return ToQString(name);
+}
+
+QFont ToQFont(const TFont& font)
+{
+    QFont qfont(FontFamily(font.Name));
+    qfont.setPixelSize(std::max(1, font.Height));
+    qfont.setBold((font.Style & fsBold) != 0);
+    qfont.setItalic((font.Style & fsItalic) != 0);
+    qfont.setUnderline((font.Style & fsUnderline) != 0);
+    return qfont;
+}
