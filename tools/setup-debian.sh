@@ -37,6 +37,8 @@ test_packages=(
     clang libclang-rt-14-dev
     # the Debian package and its checks: the menu entry, the software-centre description, lintian
     dpkg-dev desktop-file-utils appstream lintian
+    # the web page (`make web`), built with emscripten and Node, played in headless Chromium
+    emscripten nodejs chromium chromium-driver python3-selenium
 )
 
 case ${1:-} in
