@@ -4,12 +4,11 @@
 mergeInto(LibraryManager.library, {
     $Fonts: {
         faces: [
-            // Family, file, weight, and the format of the desktop's own file of the face, which
-            // stands in where the site has no web font.
-            ['Comic Neue', 'ComicNeue-Regular', 'normal', 'otf'],
-            ['Comic Neue', 'ComicNeue-Bold', 'bold', 'otf'],
-            ['Liberation Sans', 'LiberationSans-Regular', 'normal', 'ttf'],
-            ['Liberation Sans', 'LiberationSans-Bold', 'bold', 'ttf'],
+            // Family as the program names it, file, weight.
+            ['Comic Neue', 'ComicNeue-Regular', 'normal'],
+            ['Comic Neue', 'ComicNeue-Bold', 'bold'],
+            ['Liberation Sans', 'LiberationSans-Regular', 'normal'],
+            ['Liberation Sans', 'LiberationSans-Bold', 'bold'],
         ],
         context: null,
         lineHeights: {},
@@ -27,8 +26,7 @@ mergeInto(LibraryManager.library, {
     web_fonts_load__deps: ['$Page', '$Fonts'],
     web_fonts_load: function (request) {
         var loads = Fonts.faces.map(function (face) {
-            var source = 'url(fonts/' + face[1] + '.woff2) format("woff2"), url(fonts/' + face[1]
-                + '.' + face[3] + ') format("' + (face[3] === 'otf' ? 'opentype' : 'truetype') + '")';
+            var source = 'url(fonts/' + face[1] + '.woff2) format("woff2")';
             var font = new FontFace(face[0], source, {weight: face[2]});
             document.fonts.add(font);
             return font.load().catch(function () { });

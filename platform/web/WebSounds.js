@@ -16,7 +16,7 @@ mergeInto(LibraryManager.library, {
             Sounds.context = new Context();
             Sounds.context.resume().catch(function () { });
             Sounds.names.forEach(function (name) {
-                fetch('sounds/' + name + '.oga', {credentials: 'omit'})
+                fetch('sounds/' + name + '.mp3', {credentials: 'omit'})
                     .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
                     .then(function (bytes) {
                         return bytes && new Promise(function (resolve, reject) {
