@@ -115,6 +115,8 @@ bool WebFormPeer::PressButton(bool (TButton::*role)() const)
 
 void WebFormPeer::Handle(const WebEvent& event)
 {
+    if (!backend_.TakesInput(&form_))
+        return;
     if (event.kind == WebClose) {
         form_.Close();
         return;
