@@ -10,7 +10,6 @@
 
 extern "C" {
 int web_wait_event(WebEvent* event, int onlyKind, int onlyTarget);
-void web_page_init();
 int web_page_width();
 int web_page_height();
 void web_forms_init(int titleHeight);
@@ -37,7 +36,6 @@ WebBackend::WebBackend()
         previous_ = nullptr;
     }
     UseBackend(this);
-    web_page_init();
     web_forms_init(TitleHeight);
     web_controls_init();
     web_sounds_init();
