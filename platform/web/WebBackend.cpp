@@ -6,8 +6,6 @@
 #include "WebForms.h"
 #include "WebTimer.h"
 
-#include <stdexcept>
-
 extern "C" {
 int web_wait_event(WebEvent* event, int onlyKind, int onlyTarget);
 int web_page_width();
@@ -30,11 +28,7 @@ const char* const WordsFolder = "words";
 
 WebBackend::WebBackend()
 {
-    try {
-        previous_ = &CurrentBackend();
-    } catch (const std::logic_error&) {
-        previous_ = nullptr;
-    }
+    previous_ = InstalledBackend();
     UseBackend(this);
     web_forms_init(TitleHeight);
     web_controls_init();
