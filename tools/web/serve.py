@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A static server for the site, on 127.0.0.1 only (`make web-serve`), which the browser tests and
+benchmarks also run in their own process. It compresses what compresses (gzip), as a static host
+would, and asks the browser to check each file again at every use, so that only the service worker
+makes the page work with no server. Given as the browser's proxy, it also sees every request for
+another origin; it answers none of them, and keeps them in its log with the others.
+
+    serve.py [--port N] [--words DIR] SITE_DIR
+
+--words serves DIR as the words/ folder beside the page, a teacher's own lists.
+"""
+
+import argparse
+import gzip
+import http.server
+import mimetypes
+import sys
+import threading
+import urllib.parse
+from pathlib import Path
+
+TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+         ".woff2": "font/woff2", ".mp3": "audio/mpeg", ".js": "text/javascript",
+         ".txt": "text/plain; charset=utf-8", ".html": "text/html; charset=utf-8"}
+COMPRESSED = {".html", ".js", ".wasm", ".css", ".json", ".webmanifest", ".txt", ".svg"}
+
+
+class Request:
+    """One request as the server saw it: its address, whether it was for the site, and the bytes
+    sent back, headers included."""
+
+    def __init__(self, method, url, own, status, sent):
+        self.method, self.url, self.own, self.status, self.sent = method, url, own, status, sent
+
+    def __repr__(self):
+        return f"{self.method} {self.url} {self.status} {self.sent} bytes"
+
+
+class Site(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, root, words=None, port=0):
+        self.root = Path(root).resolve()
+        self.words = Path(words).resolve() if words else None
+        self.requests = []
+        self.lock = threading.Lock()
+        super().__init__(("127.0.0.1", port), Handler)
+
+    @property
+    def origin(self):
+        return f"http://127.0.0.1:{self.server_address[1]}"
+
+    def record(self, request):
+        with self.lock:
+            self.requests.append(request)
+
+    def taken(self):
+        with self.lock:
+            return list(self.requests)
+
+    def foreign(self):
+        return [request for request in self.taken() if not request.own]
+
+    def start(self):
+        thread = threading.Thread(target=self.serve_forever, daemon=True)
+        thread.start()
+        return self
+
+    def stop(self):
+        self.shutdown()
+        self.server_close()
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "Brozets"
+    sys_version = ""
+
+    def log_message(self, format, *args):
+        pass
+
+    def answer(self, status, body=b"", headers=()):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self._sent = len(body)
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+    def send_header(self, keyword, value):
+        self._header_bytes = getattr(self, "_header_bytes", 0) + len(keyword) + len(value) + 4
+        super().send_header(keyword, value)
+
+    def handle_one_request(self):
+        self._header_bytes = 0
+        self._sent = 0
+        super().handle_one_request()
+
+    def done(self, url, own, status):
+        self.server.record(Request(self.command, url, own, status, self._sent + self._header_bytes))
+
+    def do_CONNECT(self):
+        self.answer(403)
+        self.done("https://" + self.path, False, 403)
+        self.close_connection = True
+
+    def do_HEAD(self):
+        self.do_GET()
+
+    def do_POST(self):
+        self.do_GET()
+
+    def do_GET(self):
+        parts = urllib.parse.urlsplit(self.path)
+        own_hosts = {f"127.0.0.1:{self.server.server_address[1]}", ""}
+        if parts.scheme and (parts.scheme != "http" or parts.netloc not in own_hosts):
+            # Asked of us as the browser's proxy, for an origin that is not the site's.
+            self.answer(502)
+            self.done(self.path, False, 502)
+            return
+        url = self.server.origin + parts.path + (f"?{parts.query}" if parts.query else "")
+        if self.command not in ("GET", "HEAD"):
+            self.answer(405)
+            self.done(url, True, 405)
+            return
+        path = urllib.parse.unquote(parts.path)
+        root = self.server.root
+        if self.server.words and path.startswith("/words/"):
+            root, path = self.server.words, path[len("/words"):]
+        target = (root / path.lstrip("/")).resolve()
+        if target.is_dir():
+            target = target / "index.html"
+        if root != target and root not in target.parents or not target.is_file():
+            self.answer(404, b"", [("Content-Type", "text/plain")])
+            self.done(url, True, 404)
+            return
+        body = target.read_bytes()
+        headers = [("Content-Type", TYPES.get(target.suffix)
+                    or mimetypes.guess_type(target.name)[0] or "application/octet-stream"),
+                   ("Cache-Control", "no-cache")]
+        if target.suffix in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
+            body = gzip.compress(body, 9, mtime=0)
+            headers.append(("Content-Encoding", "gzip"))
+        self.answer(200, body, headers)
+        self.done(url, True, 200)
+
+
+def main(arguments):
+    parser = argparse.ArgumentParser(description="Serves the Brozets site on 127.0.0.1.")
+    parser.add_argument("--port", type=int, default=8064)
+    parser.add_argument("--words", help="a teacher's lists, served as words/ beside the page")
+    parser.add_argument("site")
+    options = parser.parse_args(arguments)
+    if not (Path(options.site) / "index.html").is_file():
+        print(f"serve.py: no index.html in {options.site}: build the site first (make web)",
+              file=sys.stderr)
+        return 1
+    site = Site(options.site, options.words, options.port)
+    print(f"Brozets on {site.origin}/ (this computer only); Ctrl+C stops it", flush=True)
+    try:
+        site.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
