@@ -398,7 +398,8 @@ start_window_enlarged_only_by_maximizing()
     }
     poll 5 designed_size || fail "a drag of its corner made the start window's client area ${cw}x$ch"
     step "the start window's border does not resize it"
-    DISPLAY=$xdisplay xdotool mousemove $((cx + cw - 37)) $((cy - 16)) click 1
+    # Qt takes the button's press where it last saw the pointer: it sees it on the button first.
+    DISPLAY=$xdisplay xdotool mousemove $((cx + cw - 37)) $((cy - 16)) sleep 0.3 click 1
     poll 10 client_at_least 1200 || fail "maximized, the start window's client area is ${cw}x$ch"
     ((cy - 16 >= panel_h && cy + ch > screen_h - 16)) \
         || fail "maximized, the start window's client area is ${cw}x$ch at $cx,$cy"
@@ -406,7 +407,8 @@ start_window_enlarged_only_by_maximizing()
         || fail "no \"Commencer\" at 560,384 in the maximized start window"
     cp "$work/now.png" "$out/start-maximized-$mode.png"
     step "start window maximized: client area at $cx,$cy, ${cw}x$ch"
-    DISPLAY=$xdisplay xdotool mousemove $((cx + cw - 37)) $((cy - 16)) click 1
+    # Qt takes the button's press where it last saw the pointer: it sees it on the button first.
+    DISPLAY=$xdisplay xdotool mousemove $((cx + cw - 37)) $((cy - 16)) sleep 0.3 click 1
     poll 10 designed_size || fail "given its size back, the start window's client area is ${cw}x$ch"
     step "start window given its size back"
 }
