@@ -411,8 +411,12 @@ void FormPeer::KeepDesignedSize()
         QWidget* widget = Widget();
         const TSize client = ModelClient();
         const QSize designed(std::max(0, client.Width), std::max(0, client.Height));
+        // The window's own state is the first to know: the maximize button of the title bar that
+        // Qt draws sets it at once, the widget learns it only from the compositor's answer.
         const auto enlarged = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        if (!(widget->windowState() & enlarged) && widget->size() != designed)
+        const QWindow* window = widget->windowHandle();
+        if (!(widget->windowState() & enlarged) && !(window && window->windowStates() & enlarged)
+            && widget->size() != designed)
             widget->resize(designed);
     });
 }
