@@ -93,11 +93,7 @@ protected:
             peer_.FocusFirst();
     }
     void moveEvent(QMoveEvent*) override { peer_.MeasureFrame(); }
-    void resizeEvent(QResizeEvent*) override
-    {
-        peer_.MeasureFrame();
-        peer_.KeepDesignedSize();
-    }
+    void resizeEvent(QResizeEvent*) override { peer_.MeasureFrame(); }
 
 private:
     FormPeer& peer_;
@@ -365,7 +361,9 @@ void FormPeer::ApplyResizability(QSize client)
 
 bool FormPeer::MaximizableOnly() const
 {
-    return form_.BorderStyle() == TBorderStyle::bsSingle
+    // A Wayland compositor knows no steps: one that may maximize a window lets its border resize
+    // it too, so there the window keeps a fixed size.
+    return !IsWaylandClient() && form_.BorderStyle() == TBorderStyle::bsSingle
         && form_.WindowState() == TWindowState::wsNormal && (form_.BorderIcons() & biSystemMenu)
         && (form_.BorderIcons() & biMaximize);
 }
@@ -399,26 +397,6 @@ void FormPeer::MakeWindow() const
         window->setBaseSize(widget->baseSize());
         window->setSizeIncrement(widget->sizeIncrement());
     }
-}
-
-// A Wayland compositor knows no steps: one that may maximize a window lets its border resize it
-// too. There the window takes its own size again as soon as the border gave it another.
-void FormPeer::KeepDesignedSize()
-{
-    if (!IsWaylandClient() || !MaximizableOnly())
-        return;
-    QTimer::singleShot(0, Widget(), [this] {
-        QWidget* widget = Widget();
-        const TSize client = ModelClient();
-        const QSize designed(std::max(0, client.Width), std::max(0, client.Height));
-        // The window's own state is the first to know: the maximize button of the title bar that
-        // Qt draws sets it at once, the widget learns it only from the compositor's answer.
-        const auto enlarged = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        const QWindow* window = widget->windowHandle();
-        if (!(widget->windowState() & enlarged) && !(window && window->windowStates() & enlarged)
-            && widget->size() != designed)
-            widget->resize(designed);
-    });
 }
 
 void FormPeer::ApplyBounds()

@@ -33,8 +33,6 @@ public:
     // the frame the desktop puts around the window. What a hidden maximized form reports, so
     // that its show handler lays it out for the size it is about to have.
     TSize ClientSizeOnceShownMaximized() const;
-    // Gives the window its designed size again where the desktop let its border resize it.
-    void KeepDesignedSize();
 
     // Tells the other controls that one was moved, resized, shown or hidden.
     void ControlPlaced(const ControlPeer& placed);
@@ -54,7 +52,7 @@ private:
     std::vector<ControlPeer*> OrderedChildren() const;
     void ApplyFlags();
     void ApplyResizability(QSize client);
-    // Whether the form may be maximized though its border may not resize it.
+    // Whether the form may be maximized though its border may not resize it, on X.
     bool MaximizableOnly() const;
     void HoldSize(QSize client) const;
     void DropSteps() const;

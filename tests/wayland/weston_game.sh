@@ -142,12 +142,6 @@ ink()
     on_screen "$box" "$2"
 }
 
-# pixel FILE X Y: prints the colour of one pixel as rgb(r,g,b).
-pixel()
-{
-    "$convert" "$1" -format '%[pixel:p{'"$2,$3"'}]' info: 2>/dev/null | sed 's/^srgb/rgb/'
-}
-
 # runs FILE Y X0 X1 COLOUR: how many runs of COLOUR (within 3%), 20 pixels long or longer, the
 # row Y holds between X0 and X1.
 runs()
@@ -382,37 +376,6 @@ start_program()
     ((cw == 688 && ch == 446)) || fail "the start window's client area is ${cw}x$ch, not 688x446"
 }
 
-# The start window as a native client, whose title bar Qt draws (its maximize button 37 pixels
-# left of the client area's right edge, 16 above its top): a drag of its lower right corner leaves
-# it as it was designed, the maximize button makes it fill the screen below weston's panel with its
-# controls where they were, and pressed again gives it its size back.
-start_window_enlarged_only_by_maximizing()
-{
-    local corner_x=$((cx + cw + 1)) corner_y=$((cy + ch + 1))
-    DISPLAY=$xdisplay xdotool mousemove "$corner_x" "$corner_y" mousedown 1 sleep 0.2 \
-        mousemove $((corner_x + 15)) $((corner_y + 15)) sleep 0.2 \
-        mousemove $((corner_x + 60)) $((corner_y + 40)) sleep 0.3 mouseup 1
-    designed_size()
-    {
-        client_at_least 600 && ((cw == 688 && ch == 446))
-    }
-    poll 5 designed_size || fail "a drag of its corner made the start window's client area ${cw}x$ch"
-    step "the start window's border does not resize it"
-    # Qt takes the button's press where it last saw the pointer: it sees it on the button first.
-    DISPLAY=$xdisplay xdotool mousemove $((cx + cw - 37)) $((cy - 16)) sleep 0.3 click 1
-    poll 10 client_at_least 1200 || fail "maximized, the start window's client area is ${cw}x$ch"
-    ((cy - 16 >= panel_h && cy + ch > screen_h - 16)) \
-        || fail "maximized, the start window's client area is ${cw}x$ch at $cx,$cy"
-    [[ $(pixel "$work/now.png" $((cx + 560)) $((cy + 384))) != "$gold" ]] \
-        || fail "no \"Commencer\" at 560,384 in the maximized start window"
-    cp "$work/now.png" "$out/start-maximized-$mode.png"
-    step "start window maximized: client area at $cx,$cy, ${cw}x$ch"
-    # Qt takes the button's press where it last saw the pointer: it sees it on the button first.
-    DISPLAY=$xdisplay xdotool mousemove $((cx + cw - 37)) $((cy - 16)) sleep 0.3 click 1
-    poll 10 designed_size || fail "given its size back, the start window's client area is ${cw}x$ch"
-    step "start window given its size back"
-}
-
 game_window_shown()
 {
     poll 20 client_at_least 1000 || fail "no game window"
@@ -427,8 +390,6 @@ game_window_shown()
 play_first_question()
 {
     start_program
-    # Through XWayland weston's window manager lets the border resize any window.
-    [[ $mode == native ]] && start_window_enlarged_only_by_maximizing
     sleep 0.3
     key --delay 40 Tab space
     game_window_shown
