@@ -115,6 +115,10 @@ QWidget* WindowBeneath(const QWidget* form)
 // The longest a window shown before its layout waits for the manager to maximize it.
 constexpr int MaximizeWait = 1000; // ms
 
+// The steps of a window that only maximizing may enlarge: wider and higher than any X screen, and
+// the largest that a widget keeps.
+constexpr int SizeStep = 32767;
+
 // Ends `wait` when `window` takes another size.
 class SizeWatch final : public QObject
 {
@@ -225,9 +229,14 @@ QMargins FormPeer::NormalFrame() const
         // otherwise. A maximized one is asked for still free to take the screen's size, as the
         // manager would not maximize it else.
         const bool maximized = form_.WindowState() == TWindowState::wsMaximized;
-        if (form_.BorderStyle() != TBorderStyle::bsSizeable && !maximized)
-            widget->setFixedSize(widget->size());
-        widget->winId();
+        if (MaximizableOnly()) {
+            HoldSize(widget->size());
+        } else {
+            DropSteps();
+            if (form_.BorderStyle() != TBorderStyle::bsSizeable && !maximized)
+                widget->setFixedSize(widget->size());
+        }
+        MakeWindow();
         askedFrame_ = AskFrameExtents(*widget, maximized);
         frameAsked_ = true;
     }
@@ -337,12 +346,56 @@ void FormPeer::ApplyResizability(QSize client)
     if (FixedMaximized() && widget->isVisible()) {
         const TSize size = ClientSizeOnceShownMaximized();
         widget->setFixedSize(size.Width, size.Height);
+    } else if (MaximizableOnly()) {
+        HoldSize(client);
+        return;
     } else if (form_.BorderStyle() != TBorderStyle::bsSizeable
         && form_.WindowState() != TWindowState::wsMaximized) {
         widget->setFixedSize(client);
     } else {
         widget->setMinimumSize(0, 0);
         widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    DropSteps();
+}
+
+bool FormPeer::MaximizableOnly() const
+{
+    // A Wayland compositor knows no steps: one that may maximize a window lets its border resize
+    // it too, so there the window keeps a fixed size.
+    return !IsWaylandClient() && form_.BorderStyle() == TBorderStyle::bsSingle
+        && form_.WindowState() == TWindowState::wsNormal && (form_.BorderIcons() & biSystemMenu)
+        && (form_.BorderIcons() & biMaximize);
+}
+
+// X window managers offer maximize only on a window they may resize. Such a window is given a
+// minimum and a base size of its own size and steps wider than any screen: the manager may then
+// maximize it, which fills the screen whatever the steps, but its border finds no other size to
+// give it.
+void FormPeer::HoldSize(QSize client) const
+{
+    QWidget* widget = Widget();
+    widget->setMinimumSize(client);
+    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget->setBaseSize(client);
+    widget->setSizeIncrement(SizeStep, SizeStep);
+}
+
+void FormPeer::DropSteps() const
+{
+    Widget()->setBaseSize(0, 0);
+    Widget()->setSizeIncrement(0, 0);
+}
+
+void FormPeer::MakeWindow() const
+{
+    QWidget* widget = Widget();
+    widget->winId();
+    // Qt gives a window it makes the widget's smallest and largest sizes, but not its base size
+    // and steps.
+    if (QWindow* window = widget->windowHandle()) {
+        window->setBaseSize(widget->baseSize());
+        window->setSizeIncrement(widget->sizeIncrement());
     }
 }
 
@@ -467,7 +520,7 @@ void FormPeer::ShowWindow()
     QWidget* owner = form_.Modal() && form_.WindowState() != TWindowState::wsMaximized
         ? WindowBeneath(widget)
         : nullptr;
-    widget->winId();
+    MakeWindow();
     widget->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     // A maximized window is placed where it is maximized.
     if (!shown_ && form_.Position() == TPosition::poScreenCenter
@@ -520,6 +573,10 @@ void FormPeer::MeasureFrame()
     const QWidget* widget = Widget();
     if (!widget->isVisible() || widget->isMinimized())
         return;
+    // Maximized by the player from its title bar, a window has the frame of a maximized window,
+    // not the one of the state it was made for.
+    if (widget->isMaximized() && form_.WindowState() != TWindowState::wsMaximized)
+        return;
     // The window's own: the widget's copy is brought up to date only when it moves.
     QMargins margins = widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
     // A maximized window's frame is what it leaves of the screen's available area: some
@@ -538,8 +595,12 @@ void FormPeer::MeasureFrame()
     frameMargins_ = margins;
     frameState_ = form_.WindowState();
     frame_ = TSize {margins.left() + margins.right(), margins.top() + margins.bottom()};
-    // What other windows go by: a maximized one may have lost its borders.
-    if (form_.WindowState() != TWindowState::wsMaximized)
+    // What other windows go by: a maximized one may have lost its borders, and one that a
+    // manager may resize may have a handle along its bottom (openbox draws one), which windows
+    // of a fixed size have not.
+    if (MaximizableOnly())
+        backend_.NoteFrame(TSize {frame_->Width, margins.top() + margins.left()});
+    else if (form_.WindowState() != TWindowState::wsMaximized)
         backend_.NoteFrame(*frame_);
     if (!margins.isNull() && std::exchange(recentre_, false)
         && form_.WindowState() == TWindowState::wsNormal)

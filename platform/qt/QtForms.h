@@ -52,6 +52,12 @@ private:
     std::vector<ControlPeer*> OrderedChildren() const;
     void ApplyFlags();
     void ApplyResizability(QSize client);
+    // Whether the form may be maximized though its border may not resize it, on X.
+    bool MaximizableOnly() const;
+    void HoldSize(QSize client) const;
+    void DropSteps() const;
+    // The window behind the widget, with all its size hints.
+    void MakeWindow() const;
     void ApplyBounds();
     void ApplyVisibility();
     // Puts the hidden window on the screen, in its state, with the keyboard.

@@ -661,7 +661,17 @@ TEST_F(QtBackendTest, formTitleFlagsAndResizing)
         EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.close) << c.icons;
         EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimize) << c.icons;
         EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximize) << c.icons;
-        EXPECT_EQ(Widget(form)->minimumSize(), Widget(form)->maximumSize()) << "not resizable";
+        const QWidget* widget = Widget(form);
+        if (c.maximize) {
+            // A manager offers maximize only on a window it may resize: steps wider than any
+            // screen leave its border no other size.
+            EXPECT_EQ(widget->minimumSize(), widget->size()) << "not resizable";
+            EXPECT_EQ(widget->baseSize(), widget->size()) << "not resizable";
+            EXPECT_EQ(widget->sizeIncrement(), QSize(32767, 32767)) << "not resizable";
+        } else {
+            EXPECT_EQ(widget->minimumSize(), widget->maximumSize()) << "not resizable";
+            EXPECT_EQ(widget->sizeIncrement(), QSize(0, 0)) << "steps kept from before";
+        }
     }
     form.SetBorderStyle(TBorderStyle::bsSizeable);
     EXPECT_EQ(Widget(form)->maximumWidth(), QWIDGETSIZE_MAX);

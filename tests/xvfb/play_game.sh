@@ -4,18 +4,20 @@
 # a game started with Tab and Space, the word steered and pushed down with the arrow
 # keys, the message boxes closed with Enter and Escape, the rules opened with a click on "Règles"
 # and closed with their "OK", the game window closed, a second game started with clicks in
-# another drill, and at last the start window closed, which ends the program. Along the way: the
-# first game laid out for the window as shown, each window centred by its frame, what each window
-# asks of the window manager (title-bar buttons, size, owner) and what the manager allows, and
-# the rules' text box holding the keyboard at each opening.
+# another drill, the start window maximized and given its size back, and at last the start window
+# closed, which ends the program. Along the way: the first game laid out for the window as shown,
+# each window centred by its frame, what each window asks of the window manager (title-bar
+# buttons, size, owner) and what the manager allows, the rules' text box holding the keyboard at
+# each opening, and the start window's border that does not resize it.
 #
-#   play_game.sh [--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE OUTDIR
+#   play_game.sh [--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE ASK_MAXIMIZE OUTDIR
 #
 # BROZETS is the program, ASK_CLOSE our helper that asks a window to close as a window manager's
-# close box does. With --wm, the screen is 1280x800 and MANAGER (openbox, xfwm4, icewm, ...) runs
-# on it, with title bars as players see them; without, there is no window manager at all. With
-# --scale N, Qt draws at N device pixels per logical one (QT_SCALE_FACTOR): a shorter game that
-# checks the windows stay on the screen and the layout fits. The screenshots go to OUTDIR; with
+# close box does, ASK_MAXIMIZE the one that asks the manager to maximize a window. With --wm, the
+# screen is 1280x800 and MANAGER (openbox, xfwm4, icewm, ...) runs on it, with title bars as
+# players see them; without, there is no window manager at all. With --scale N, Qt draws at N
+# device pixels per logical one (QT_SCALE_FACTOR): a shorter game that checks the windows stay on
+# the screen and the layout fits. The screenshots go to OUTDIR; with
 # --docs, they are also written, made small, into DIR (start-window.png, question.png,
 # message.png, rules.png). Needs Xvfb, xdotool, xwininfo, xprop and ImageMagick; every wait is
 # bounded.
@@ -34,11 +36,12 @@ while [[ ${1:-} == --* ]]; do
     esac
     shift 2
 done
-need_arguments 3 "[--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE OUTDIR" "$@"
+need_arguments 4 "[--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE ASK_MAXIMIZE OUTDIR" "$@"
 [[ $scale =~ ^[1-9]$ ]] || { echo "--scale takes a whole ratio, 1 to 9" >&2; exit 2; }
 program=$1
 ask_close=$2
-out=$3
+ask_maximize=$3
+out=$4
 mkdir -p "$out" || exit 1
 [[ -z $docs ]] || mkdir -p "$docs" || exit 1
 
@@ -148,10 +151,12 @@ motif_hints()
 
 # asks TITLE ID WANTED... : checks what the window asks of a window manager, whichever runs:
 # each WANTED is close, minimize or maximize, offered, or -close, -minimize, -maximize, not.
-# Every window of the game is also of a fixed size.
+# Every window of the game is also of one size that its border cannot change: a fixed size, or,
+# for a window that offers maximize (a manager offers it only on a window it may resize), its
+# size as the smallest and the base one, with steps wider and higher than the screen.
 asks()
 {
-    local name=$1 id=$2 functions decorations hints want bit button
+    local name=$1 id=$2 functions decorations hints want bit button maximizable=0
     shift 2
     read -r functions decorations <<<"$(motif_hints "$id")"
     for want in "$@"; do
@@ -167,13 +172,23 @@ asks()
                 || fail "\"$name\" lets the manager draw a ${want#-} button (decorations $decorations)"
         else
             ((functions & bit)) || fail "\"$name\" does not offer $want (functions $functions)"
+            [[ $want == maximize ]] && maximizable=1
         fi
     done
     hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null)
-    local min max
+    local min max base steps _x _y w h
     min=$(sed -n 's/.*minimum size: //p' <<<"$hints")
     max=$(sed -n 's/.*maximum size: //p' <<<"$hints")
-    [[ -n $min && $min == "$max" ]] || fail "\"$name\" can be resized: minimum $min, maximum $max"
+    if ((!maximizable)); then
+        [[ -n $min && $min == "$max" ]] || fail "\"$name\" can be resized: minimum $min, maximum $max"
+        return
+    fi
+    base=$(sed -n 's/.*base size: //p' <<<"$hints")
+    steps=$(sed -n 's/.*resize increment: //p' <<<"$hints")
+    read -r _x _y w h <<<"$(geometry "$id")"
+    [[ $min == "$w by $h" && $base == "$w by $h" && $steps =~ ^([0-9]+)\ by\ ([0-9]+)$ ]] \
+        && ((BASH_REMATCH[1] > screen_w * scale && BASH_REMATCH[2] > screen_h * scale)) \
+        || fail "\"$name\" (${w}x$h) can be resized: minimum $min, base ${base:-none}, steps ${steps:-none}"
 }
 
 # allows TITLE ID ACTION... : under a window manager, checks its _NET_WM_ALLOWED_ACTIONS for the
@@ -506,7 +521,7 @@ running
 "$convert" "$work/start.png" -crop "$((688 + fl + fr))x$((446 + ft + fb))+$((sx - fl))+$((sy - ft))" +repage \
     "$out/start-window.png"
 asks "-- Brozets --" "$start_window" close minimize maximize
-allows "-- Brozets --" "$start_window" CLOSE MINIMIZE -RESIZE
+allows "-- Brozets --" "$start_window" CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT
 # drill_chosen: the item of the drills whose round button is checked (dark in its middle), as
 # seen on the screen now; nothing if none is.
 drill_chosen()
@@ -651,6 +666,50 @@ step "second game, two baskets"
 "$ask_close" "$game_window" || fail "cannot ask the game window to close"
 poll 10 hidden "$game_window" || fail "the second game window stays open when asked to close"
 running
+
+# --- Under a window manager, the start window maximized fills the work area below its title bar,
+# with its controls where they were; given its size back, it is where it was; its border does not
+# resize it.
+if [[ -n $wm ]]; then
+    # As the game window fills it: some managers keep a bottom edge on a maximized window.
+    filled()
+    {
+        read -r mx my mw mh <<<"$(geometry "$start_window")"
+        read -r fl fr ft fb <<<"$(frame "$start_window")"
+        ((mx == ax && mx + mw == ax + aw && (my + mh == ay + ah || my + mh + fb == ay + ah)
+            && my > ay && my - ay <= ft))
+    }
+    "$ask_maximize" "$start_window" on || fail "cannot ask for the start window to be maximized"
+    poll 10 filled || fail "maximized, the start window is ${mw}x$mh at $mx,$my, not the work area $aw x $ah at $ax,$ay"
+    # The drill chosen for the second game, at its place in the window, and the window's new part
+    # drawn in gold.
+    sx=$mx sy=$my
+    poll 10 drill_is 1 || fail "maximized, the start window does not show the drill chosen at its place: $(drill_chosen)"
+    gold_at "$work/start-maximized.png" $((mx + mw - 40)) $((my + mh - 40)) \
+        || fail "the maximized start window is not gold in its lower right corner"
+    cp "$work/start-maximized.png" "$out/start-window-maximized.png"
+    [[ $(pixel "$work/start-maximized.png" $((mx + 560)) $((my + 384))) != "$gold" ]] \
+        || fail "no \"Commencer\" at 560,384 in the maximized start window"
+    step "start window maximized: ${mw}x$mh at $mx,$my"
+    "$ask_maximize" "$start_window" off || fail "cannot ask for the start window's size back"
+    restored()
+    {
+        read -r mx my mw mh <<<"$(geometry "$start_window")"
+        ((mw == 688 && mh == 446))
+    }
+    poll 10 restored || fail "given its size back, the start window is ${mw}x$mh"
+    poll 3 centred "$start_window" || fail "given its size back, the start window is at $win_x,$win_y, not centred"
+    # Its lower right corner dragged, as a player grabs it to make the window larger.
+    read -r fl fr ft fb <<<"$(frame "$start_window")"
+    corner_x=$((mx + mw + fr - 3)) corner_y=$((my + mh + fb - 2))
+    xdotool mousemove "$corner_x" "$corner_y" mousedown 1 sleep 0.2 \
+        mousemove $((corner_x + 30)) $((corner_y + 20)) sleep 0.2 \
+        mousemove $((corner_x + 150)) $((corner_y + 100)) sleep 0.3 mouseup 1
+    sleep 0.5
+    read -r mx my mw mh <<<"$(geometry "$start_window")"
+    ((mw == 688 && mh == 446)) || fail "a drag of its corner made the start window ${mw}x$mh"
+    step "start window given its size back; its border does not resize it"
+fi
 
 # --- Closing the start window ends the program, cleanly.
 "$ask_close" "$start_window" || fail "cannot ask the start window to close"
