@@ -3,16 +3,13 @@
 #include "QtFonts.h"
 
 #include "QtConvert.h"
+#include "platform/StandIns.h"
 
 #include <algorithm>
 
 QString FontFamily(std::string_view name)
 {
-    if (name == "MS Sans Serif")
-        return QStringLiteral("Liberation Sans");
-    if (name == "Comic Sans MS")
-        return QStringLiteral("Comic Neue");
-    return ToQString(name);
+    return ToQString(StandInFont(name));
 }
 
 QFont ToQFont(const TFont& font)

@@ -4,6 +4,7 @@
 #include "QtSounds.h"
 
 #include "platform/Forms.h"
+#include "platform/StandIns.h"
 
 #include <canberra.h>
 #include <dlfcn.h>
@@ -60,12 +61,5 @@ void EventSounds::Play(unsigned type)
 
 const char* SoundEventFor(unsigned beepType)
 {
-    switch (beepType) {
-    case MB_ICONASTERISK:
-        return "dialog-information";
-    case MB_ICONHAND:
-        return "dialog-error";
-    default:
-        return "bell";
-    }
+    return ThemeSoundFor(beepType);
 }

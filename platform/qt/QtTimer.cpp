@@ -42,11 +42,6 @@ void TimerPeer::Fire()
     // A handler that stopped or restarted the timer has set its own schedule.
     if (arms_ != armed || !timer_.Enabled())
         return;
-    const auto now = TimerSchedule::Clock::now();
-    due_ = TimerSchedule::Next(due_, period_, now);
-    // After a tick that came very late, the next step of the grid may be only moments away: skip
-    // it too, so that two ticks never come almost together.
-    if (due_ - now < period_ / 2)
-        due_ += period_;
+    due_ = TimerSchedule::AfterTick(due_, period_, TimerSchedule::Clock::now());
     Arm();
 }
