@@ -68,10 +68,18 @@ class Play:
                             "png:compression-level=9", str(self.docs / f"{name}.png")], check=True)
 
     def no_foreign_requests(self):
-        foreign = self.site.foreign()
-        check(not foreign, f"requests to another origin: {foreign}")
+        """Of all the page asked for (DevTools) and all its worker fetched (the server, as the
+        browser's proxy), nothing from another origin. The browser's own housekeeping, which
+        no page asks for, goes through the proxy too: it is told apart as naming no page."""
+        asked = [url for url in self.browser.requests()
+                 if not url.startswith((self.site.origin + "/", "data:", "blob:", "file:"))]
+        check(not asked, f"the page asked another origin for: {asked}")
+        foreign = self.site.foreign_from_site()
+        check(not foreign, f"requests to another origin from the site: {foreign}")
         own = [r for r in self.site.taken() if r.own]
-        step(f"{len(own)} requests, all to {self.site.origin}")
+        browser = sorted({r.url.split("?")[0] for r in self.site.foreign()})
+        step(f"the page asked for {len(self.browser.page_requests)} addresses, the server saw "
+             f"{len(own)} requests of the site, none elsewhere; refused the browser's own: {browser}")
 
     # --- The start panel and a game.
 
@@ -170,14 +178,18 @@ class Play:
         return box
 
     def dismiss(self, how):
+        """Closes the box; another may open at once in its place (the final score)."""
         b = self.browser
+        before = b.message()
+        check(before, f"no message box to close with {how}")
         if how == "click":
             b.click(*b.element_centre(b.message_ok()))
         elif how == "touch":
             b.touch(*b.element_centre(b.message_ok()))
         else:
             b.key(how)
-        check(poll(10, lambda: not b.message()), f"the message box stays open after {how}")
+        check(poll(10, lambda: not b.message() or b.message()["text"] != before["text"]),
+              f"the message box stays open after {how}")
 
     def play_question(self, drill, outcome, dismiss="Enter"):
         """Steers the word to its own basket, another one, or out of the window; checks the box."""
@@ -488,7 +500,8 @@ def single_file(play):
         for outcome in ("right", "wrong", "missed"):
             play.play_question(0, outcome)
             play.dismiss("Enter")
-        check(not play.site.taken(), f"the single file made requests: {play.site.taken()}")
+        own = [r for r in play.site.taken() if r.own or r.referrer]
+        check(not own, f"the single file made requests: {own}")
     step("the single file plays from file:// with no request at all")
 
 
@@ -517,7 +530,7 @@ def offline(play):
     b.wait_ready()
     check(b.js("return !!navigator.serviceWorker.controller"), "the reloaded page has no service worker")
     from_worker = b.js("return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
-                       ".map((e) => [e.name, e.workerStart > 0 || e.deliveryType === 'cache' || e.transferSize === 0])")
+                       ".filter((e) => !/^(data|blob):/.test(e.name)).map((e) => [e.name, e.workerStart > 0])")
     check(from_worker and all(served for _, served in from_worker),
           f"files of the reloaded page not from the worker: {[n for n, s in from_worker if not s]}")
     play.start_game(2)

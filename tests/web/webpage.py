@@ -166,7 +166,7 @@ class Browser:
         arguments = ["--headless=new", "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--no-first-run", "--no-default-browser-check",
                      f"--user-data-dir={self.profile}", f"--window-size={size[0]},{size[1]}",
-                     f"--force-device-scale-factor={ratio}", "--lang=fr",
+                     f"--force-device-scale-factor={ratio}", "--lang=fr", "--no-pings", "--disable-domain-reliability", "--disable-client-side-phishing-detection", "--disable-default-apps", "--disable-features=NetworkTimeServiceQuerying,OptimizationHints,Translate,MediaRouter,AutofillServerCommunication,CertificateTransparencyComponentUpdater,DialMediaRouteProvider,PreconnectToSearch,SignInProfileCreation", "--dns-prefetch-disable",
                      # Every request goes through our server, the page's own included.
                      f"--proxy-server=http://127.0.0.1:{site.server_address[1]}",
                      "--proxy-bypass-list=<-loopback>"]
@@ -174,6 +174,11 @@ class Browser:
             arguments.append("--no-sandbox")
         for argument in arguments:
             options.add_argument(argument)
+        # The DevTools protocol's record of every request the page makes, to any address.
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        options.add_experimental_option("perfLoggingPrefs", {"enableNetwork": True, "enablePage": False})
+        self.page_requests = []
+        self.page_prefix = ""
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.set_script_timeout(30)
 
@@ -183,6 +188,18 @@ class Browser:
         finally:
             shutil.rmtree(self.work, ignore_errors=True)
 
+    def requests(self):
+        """Every address the page has asked for so far, as the browser's DevTools saw them."""
+        import json
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            # Only what our page's documents ask for: the browser's own pages (its new tab) too
+            # are in the record.
+            if message.get("method") == "Network.requestWillBeSent" and \
+                    message["params"].get("documentURL", "").startswith(self.page_prefix):
+                self.page_requests.append(message["params"]["request"]["url"])
+        return list(self.page_requests)
+
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
 
@@ -190,6 +207,11 @@ class Browser:
         return self.driver.execute_script(script, *arguments)
 
     def open(self, url):
+        # What the browser's first tab loaded before is not the page's.
+        self.page_prefix = ""
+        self.requests()
+        self.page_requests = []
+        self.page_prefix = url.rsplit("/", 1)[0] + "/"
         self.driver.get(url)
 
     def state(self):

@@ -30,8 +30,10 @@ class Request:
     """One request as the server saw it: its address, whether it was for the site, and the bytes
     sent back, headers included."""
 
-    def __init__(self, method, url, own, status, sent):
+    def __init__(self, method, url, own, status, sent, referrer=None):
         self.method, self.url, self.own, self.status, self.sent = method, url, own, status, sent
+        # Who asked: a page's request names its page, the browser's own housekeeping does not.
+        self.referrer = referrer
 
     def __repr__(self):
         return f"{self.method} {self.url} {self.status} {self.sent} bytes"
@@ -47,6 +49,11 @@ class Site(http.server.ThreadingHTTPServer):
         self.lock = threading.Lock()
         super().__init__(("127.0.0.1", port), Handler)
 
+    def handle_error(self, request, client_address):
+        # A browser drops the connections it no longer needs, a refused one most of all.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
     @property
     def origin(self):
         return f"http://127.0.0.1:{self.server_address[1]}"
@@ -61,6 +68,11 @@ class Site(http.server.ThreadingHTTPServer):
 
     def foreign(self):
         return [request for request in self.taken() if not request.own]
+
+    def foreign_from_site(self):
+        """Requests for another origin that the site's pages or worker made."""
+        return [request for request in self.foreign()
+                if request.referrer and request.referrer.startswith(self.origin)]
 
     def start(self):
         thread = threading.Thread(target=self.serve_forever, daemon=True)
@@ -100,7 +112,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         super().handle_one_request()
 
     def done(self, url, own, status):
-        self.server.record(Request(self.command, url, own, status, self._sent + self._header_bytes))
+        referrer = self.headers.get("Referer") or self.headers.get("Origin")
+        self.server.record(Request(self.command, url, own, status, self._sent + self._header_bytes,
+                                   referrer))
 
     def do_CONNECT(self):
         self.answer(403)

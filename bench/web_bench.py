@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the browser build costs, in headless Chromium on a fresh profile, the site served from
+127.0.0.1 (compressed as a static host does) through tools/web/serve.py, which counts the bytes:
+- the bytes a first game transfers at device pixel ratios 1 and 2, the service worker's copy for
+  offline play included (goal: under 1 MB at ratio 1);
+- the time from navigation to the start panel, on a fresh profile and then reloaded;
+- the ticks a second of the falling word, each one seen as the word's place changes;
+- the processor used by all of the browser's processes while a word falls, against the same page
+  with the word paused by the rules, and beside the desktop build's share in the same run
+  (fall_cpu_bench on an X server of its own), as a ratio.
+Prints one line.
+
+    web_bench.py SITE_DIR ON_XVFB FALL_CPU_BENCH
+"""
+
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "web"))
+from play_page import Play  # noqa: E402
+from webpage import poll  # noqa: E402
+
+FALL_SECONDS = 6
+RELOADS = 5
+CLOCK = os.sysconf("SC_CLK_TCK")
+
+# Kept by the page from its first script on: when the start panel became ready.
+READY_CLOCK = r"""
+new MutationObserver((changes, observer) => {
+    if (document.body && document.body.dataset.ready === '1' && !window.brozetsReadyAt) {
+        window.brozetsReadyAt = performance.now();
+        observer.disconnect();
+    }
+}).observe(document, {attributes: true, subtree: true, childList: true});
+"""
+
+
+def processes_under(root):
+    children = {}
+    for entry in Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                fields = (entry / "stat").read_text().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            children.setdefault(int(fields[1]), []).append(int(entry.name))
+    found, todo = [], [root]
+    while todo:
+        pid = todo.pop()
+        found.append(pid)
+        todo.extend(children.get(pid, []))
+    return found
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        total += int(fields[11]) + int(fields[12])
+    return total / CLOCK
+
+
+def browser_share(play, seconds):
+    pids = processes_under(play.browser.driver.service.process.pid)
+    before, start = cpu_seconds(pids), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+
+
+def first_game(site, ratio, out):
+    """A whole game pushed straight down, on a fresh profile; returns bytes, start time, figures."""
+    play = Play(site, out, ratio)
+    try:
+        b = play.browser
+        b.cdp("Page.addScriptToEvaluateOnNewDocument", source=READY_CLOCK)
+        play.open()
+        cold = b.js("return window.brozetsReadyAt")
+        play.start_game(0)
+        figures = {}
+        if ratio == 1:
+            play.question()
+            b.watch_word()
+            falling = browser_share(play, FALL_SECONDS)
+            moves = b.moves()
+            figures["ticks"] = (len(moves) - 1) / ((moves[-1]["t"] - moves[0]["t"]) / 1000)
+            b.key("F1")
+            b.wait_form("Form3")
+            paused = browser_share(play, FALL_SECONDS)
+            b.key("Tab")
+            b.key("Space")
+            b.wait_gone("Form3")
+            figures["cpu"] = (falling, paused)
+        for number in range(20):
+            play.question()
+            play.push_down_until_message()
+            play.dismiss("Enter")
+        check_final = poll(10, b.message)
+        if not check_final or not check_final["text"].startswith("Fini !"):
+            raise RuntimeError(f"no final score: {check_final}")
+        play.dismiss("Enter")
+        # The worker's copy for offline play is part of what a first visit costs.
+        wait_quiet(play.site)
+        sent = sum(r.sent for r in play.site.taken() if r.own)
+        warm = []
+        for _ in range(RELOADS if ratio == 1 else 0):
+            b.driver.refresh()
+            b.wait_ready()
+            warm.append(b.js("return window.brozetsReadyAt"))
+        play.no_foreign_requests()
+        return sent, cold, warm, figures
+    finally:
+        play.close()
+
+
+def wait_quiet(site, quiet=2, limit=30):
+    """Until the server has seen no new request for quiet seconds."""
+    count, since, end = -1, time.monotonic(), time.monotonic() + limit
+    while time.monotonic() < end:
+        if len(site.taken()) != count:
+            count, since = len(site.taken()), time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+        time.sleep(0.1)
+
+
+def desktop_share(on_xvfb, fall_cpu_bench):
+    line = subprocess.run(["bash", on_xvfb, fall_cpu_bench], capture_output=True, text=True,
+                          check=True).stdout
+    game = float(re.search(r"word falling ([0-9.]+)% of a core", line).group(1))
+    server = re.search(r"X server ([0-9.]+)% while falling", line)
+    return game, float(server.group(1)) if server else 0.0
+
+
+def main(arguments):
+    if len(arguments) != 3:
+        print("usage: web_bench.py SITE_DIR ON_XVFB FALL_CPU_BENCH", file=sys.stderr)
+        return 2
+    site, on_xvfb, fall_cpu_bench = arguments
+    out = Path("/tmp") / f"brozets-web-bench-{os.getpid()}"
+    sent1, cold, warm, figures = first_game(site, 1, out)
+    sent2, _, _, _ = first_game(site, 2, out)
+    game, server = desktop_share(on_xvfb, fall_cpu_bench)
+    falling, paused = figures["cpu"]
+    desktop = game + server
+    print(f"web_bench: first game {sent1 / 1000:.0f} kB at ratio 1 (goal under 1000 kB: "
+          f"{'met' if sent1 < 1e6 else 'missed'}), {sent2 / 1000:.0f} kB at ratio 2, compressed, "
+          f"offline copy included; start panel {cold:.0f} ms after navigation on a fresh profile, "
+          f"{statistics.median(warm):.0f} ms reloaded (median of {len(warm)}); "
+          f"{figures['ticks']:.2f} ticks/s; browser {falling:.2f}% of a core while a word falls, "
+          f"{paused:.2f}% paused; desktop build {game:.2f}% + X server {server:.2f}% = "
+          f"{desktop:.2f}%: the browser uses {falling / desktop if desktop else 0:.1f}x the desktop's")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
