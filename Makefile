@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz
+.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz web
 
 all: build
 
@@ -84,6 +84,24 @@ package: setup-tests configure-game
 	@cmake --build $(BUILD) --target brozets brozets_packaging_docs -j $(JOBS)
 	@cd $(BUILD) && cpack -G DEB
 	@ls -t $(abspath $(BUILD))/brozets_*.deb | head -n 1
+
+# The game as a web page: build-web/site/, built with emscripten from Debian's packages alone;
+# libjpeg-turbo from Debian's source package, built for the browser once.
+WEB_BUILD ?= build-web
+WEB_NODE = NODE_PATH=/usr/share/nodejs
+# Node 20 runs emscripten 3.1.6's output only without its own fetch.
+WEB_EMULATOR = "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch"
+web: setup-tests
+	@mkdir -p $(WEB_BUILD)
+	@$(WEB_NODE) tools/libjpeg-turbo.sh $(WEB_BUILD)/deps --launcher emcmake -- -DWITH_SIMD=OFF $(WEB_EMULATOR)
+	@test -f $(WEB_BUILD)/build.ninja || { echo "Configuring the web build in $(WEB_BUILD)/"; \
+		$(WEB_NODE) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja --log-level=NOTICE \
+			-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(WEB_EMULATOR) \
+			-DJPEG_INCLUDE_DIR=$(abspath $(WEB_BUILD))/deps/install/include \
+			-DJPEG_LIBRARY=$(abspath $(WEB_BUILD))/deps/install/lib/libjpeg.a $(CMAKE_FLAGS); }
+	@echo "Building the web site (the first time takes a few minutes)"
+	@$(WEB_NODE) cmake --build $(WEB_BUILD) --target brozets_site -j $(JOBS)
+	@echo "The site is in $(abspath $(WEB_BUILD))/site/"
 
 clean:
 	rm -rf $(BUILD)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Backend.h"
 
+#include "TeacherLists.h"
+
 #include <chrono>
 #include <stdexcept>
 
@@ -26,4 +28,9 @@ unsigned Backend::TimeOfDay()
     using namespace std::chrono;
     const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
     return static_cast<unsigned>((now % duration_cast<milliseconds>(days(1))).count());
+}
+
+std::vector<std::filesystem::path> Backend::WordFolders(const std::vector<std::string>&)
+{
+    return WordFoldersFromEnvironment();
 }

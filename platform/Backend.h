@@ -5,10 +5,12 @@
 // boxes and sounds.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TControl;
 class TForm;
@@ -73,6 +75,11 @@ public:
     virtual void InitCommonControls() { }
     // The time of day in UTC, in milliseconds since midnight: what seeds the random numbers.
     virtual unsigned TimeOfDay();
+    // Where a teacher's own word lists are looked for, first folder first: by default the data
+    // folders of the environment (WordFoldersFromEnvironment). A desktop that cannot list a
+    // folder (a web server) fetches the files of the lists named, NAME.txt, into one of its own.
+    virtual std::vector<std::filesystem::path> WordFolders(
+        const std::vector<std::string>& listNames);
 };
 
 // The backend in use; one must be installed before any control is made.

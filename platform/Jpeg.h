@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     // The name of the resource the picture was read from, empty for other streams: the desktop
     // may draw a sharper rendering of the same picture where it has one.
     const std::string& ResourceName() const { return resourceName_; }
+    // The JPEG file itself, for a desktop that decodes pictures on its own.
+    std::span<const std::uint8_t> Bytes() const
+    {
+        return data_ ? std::span<const std::uint8_t>(*data_) : std::span<const std::uint8_t>();
+    }
     int Width() const { return width_; }
     int Height() const { return height_; }
 

@@ -33,4 +33,16 @@ constexpr Clock::time_point Next(
     return next;
 }
 
+// When to tick again after a tick due at `due` has run: the next step of the grid still ahead,
+// and, after a tick that came very late, not the one only moments away either, so that two ticks
+// never come almost together.
+constexpr Clock::time_point AfterTick(
+    Clock::time_point due, std::chrono::nanoseconds period, Clock::time_point now)
+{
+    auto next = Next(due, period, now);
+    if (next - now < period / 2)
+        next += period;
+    return next;
+}
+
 } // namespace TimerSchedule

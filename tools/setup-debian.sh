@@ -37,6 +37,8 @@ test_packages=(
     clang libclang-rt-14-dev
     # the Debian package and its checks: the menu entry, the software-centre description, lintian
     dpkg-dev desktop-file-utils appstream lintian
+    # the web page (`make web`), built with emscripten and Node
+    emscripten nodejs
     # the browser site's fonts (subset to WOFF2), sounds (Ogg Vorbis to MP3) and icons
     python3-fonttools python3-brotli vorbis-tools lame librsvg2-bin
     # the page played in headless Chromium, and its screenshots read

@@ -12,7 +12,7 @@ int RunProgram()
     Game = GameState {};
     InitializeXPTheme();
     Application.SetTitle("Brozets");
-    const InstalledTeacherLists teacherLists(WordFoldersFromEnvironment());
+    const InstalledTeacherLists teacherLists(CurrentBackend().WordFolders(GameListNames()));
     if (const std::string problems = StartupMessage(teacherLists.Lists()); !problems.empty())
         ShowMessage(problems);
     Application.CreateForm(Form2);

@@ -101,6 +101,18 @@ std::vector<ListDrill> GameDrills()
     return drills;
 }
 
+std::vector<std::string> GameListNames()
+{
+    std::vector<std::string> names;
+    for (const ListDrill& drill : GameDrills()) {
+        for (const std::string& name : drill.names) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+    }
+    return names;
+}
+
 InstalledTeacherLists::InstalledTeacherLists(const std::vector<fs::path>& folders)
     : lists_(ReadTeacherLists(folders, GameDrills()))
     , table_(ListResources(lists_))

@@ -12,6 +12,8 @@
 
 // The drills' lists, as the game draws from them.
 std::vector<ListDrill> GameDrills();
+// Their names, each once, in the drills' order.
+std::vector<std::string> GameListNames();
 
 // The lists read from `folders`, installed over the embedded ones until destroyed.
 class InstalledTeacherLists

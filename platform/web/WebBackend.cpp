@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WebBackend.h"
+
+#include "WebControls.h"
+#include "WebFonts.h"
+#include "WebForms.h"
+#include "WebTimer.h"
+
+#include <stdexcept>
+
+extern "C" {
+int web_wait_event(WebEvent* event, int onlyKind, int onlyTarget);
+void web_page_init();
+int web_page_width();
+int web_page_height();
+void web_forms_init(int titleHeight);
+void web_controls_init();
+void web_sounds_init();
+void web_touch_init();
+void web_words_fetch(const char* names, const char* folder, int request);
+}
+
+namespace
+{
+
+// Where the teacher's files fetched from beside the page are put: a path relative to the
+// in-memory files' root, so that a problem names the file as the teacher put it, words/NOMS.txt.
+const char* const WordsFolder = "words";
+
+} // namespace
+
+WebBackend::WebBackend()
+{
+    try {
+        previous_ = &CurrentBackend();
+    } catch (const std::logic_error&) {
+        previous_ = nullptr;
+    }
+    UseBackend(this);
+    web_page_init();
+    web_forms_init(TitleHeight);
+    web_controls_init();
+    web_sounds_init();
+    web_touch_init();
+    LoadFonts(*this);
+}
+
+WebBackend::~WebBackend()
+{
+    Application.DestroyForms();
+    UseBackend(previous_);
+}
+
+int WebBackend::Register(WebTarget& target)
+{
+    const int id = nextId_++;
+    targets_.emplace(id, &target);
+    return id;
+}
+
+void WebBackend::Unregister(int id)
+{
+    targets_.erase(id);
+}
+
+int WebBackend::NewRequest()
+{
+    return nextId_++;
+}
+
+void WebBackend::AwaitReady(int request)
+{
+    WebEvent event;
+    web_wait_event(&event, WebReady, request);
+}
+
+void WebBackend::RunUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        WebEvent event;
+        web_wait_event(&event, 0, 0);
+        Dispatch(event);
+    }
+}
+
+void WebBackend::Dispatch(const WebEvent& event)
+{
+    // An event for a target gone meanwhile (a window destroyed, a box closed) is dropped.
+    const auto target = targets_.find(event.target);
+    if (target != targets_.end())
+        target->second->Handle(event);
+}
+
+std::unique_ptr<Peer> WebBackend::CreatePeer(TControl& control)
+{
+    if (auto* form = dynamic_cast<TForm*>(&control))
+        return std::make_unique<WebFormPeer>(*form, *this);
+    return MakeControlPeer(control, *this);
+}
+
+std::unique_ptr<Peer> WebBackend::CreatePeer(TTimer& timer)
+{
+    return std::make_unique<WebTimerPeer>(timer, *this);
+}
+
+int WebBackend::TextWidth(const TFont& font, std::string_view line)
+{
+    return MeasureText(font, line);
+}
+
+int WebBackend::LineHeight(const TFont& font)
+{
+    return FontLineHeight(font);
+}
+
+TSize WebBackend::ScreenSize()
+{
+    return {web_page_width(), web_page_height()};
+}
+
+TSize WebBackend::FrameSize(const TForm& form)
+{
+    if (form.BorderStyle() == TBorderStyle::bsNone)
+        return {0, 0};
+    return {0, TitleHeight};
+}
+
+void WebBackend::RunModalLoop(TForm& form)
+{
+    RunUntil([&form] { return form.ModalResult() != mrNone; });
+}
+
+void WebBackend::RunMainLoop(TForm&)
+{
+    terminated_ = false;
+    RunUntil([this] { return terminated_; });
+}
+
+std::vector<std::filesystem::path> WebBackend::WordFolders(
+    const std::vector<std::string>& listNames)
+{
+    std::string names;
+    for (const std::string& name : listNames)
+        names += name + "\n";
+    const int request = NewRequest();
+    web_words_fetch(names.c_str(), WordsFolder, request);
+    AwaitReady(request);
+    return {WordsFolder};
+}

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controls of a window as the page's own elements, placed absolutely in its client area:
+// pictures as images, buttons, the radio group as a fieldset of radio inputs, the memo as a text
+// area, and what every control shares (place, visibility, font, colour, cursor, tab order). The
+// player's clicks, choices and typing are queued for the program.
+mergeInto(LibraryManager.library, {
+    $Controls__deps: ['$Page', '$Forms'],
+    $Controls: {
+        elements: {},
+        pictures: {},
+        // A picture drawn from its rendering at twice the size on screens of 1.5 device pixels to
+        // the pixel and above, fetched only there; the picture itself elsewhere, or when that
+        // rendering is missing or not twice the size.
+        showPicture: function (el) {
+            var picture = el.picture;
+            if (!picture) {
+                el.removeAttribute('src');
+                return;
+            }
+            var sharp = picture.twice && window.devicePixelRatio >= 1.5;
+            var wanted = sharp ? picture.twice : picture.url;
+            if (el.getAttribute('src') === wanted)
+                return;
+            el.onload = el.onerror = null;
+            if (sharp) {
+                el.onerror = function () {
+                    picture.twice = null;
+                    Controls.showPicture(el);
+                };
+                el.onload = function () {
+                    if (el.naturalWidth !== 2 * picture.width || el.naturalHeight !== 2 * picture.height) {
+                        picture.twice = null;
+                        Controls.showPicture(el);
+                    }
+                };
+            }
+            el.src = wanted;
+        },
+        watchRatio: function () {
+            var query = matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
+            var changed = function () {
+                query.removeEventListener('change', changed);
+                Object.keys(Controls.elements).forEach(function (id) {
+                    var el = Controls.elements[id];
+                    if (el.tagName === 'IMG')
+                        Controls.showPicture(el);
+                });
+                Controls.watchRatio();
+            };
+            query.addEventListener('change', changed);
+        },
+    },
+
+    web_controls_init__deps: ['$Controls'],
+    web_controls_init: function () {
+        Controls.watchRatio();
+    },
+
+    web_control_create__deps: ['$Controls'],
+    web_control_create: function (id, formId, kindUtf8, nameUtf8) {
+        var kind = UTF8ToString(kindUtf8);
+        var tag = {label: 'div', image: 'img', button: 'button', radiogroup: 'fieldset', memo: 'textarea'};
+        var el = document.createElement(tag[kind]);
+        el.className = kind;
+        el.dataset.name = UTF8ToString(nameUtf8);
+        if (kind === 'image') {
+            el.alt = '';
+            el.draggable = false;
+        } else if (kind === 'button') {
+            el.type = 'button';
+            el.addEventListener('click', function () { Page.post({kind: Page.Kind.Click, target: id}); });
+        } else if (kind === 'label') {
+            el.addEventListener('click', function () { Page.post({kind: Page.Kind.Click, target: id}); });
+        } else if (kind === 'radiogroup') {
+            el.appendChild(document.createElement('legend'));
+            var rows = document.createElement('div');
+            rows.className = 'items';
+            el.appendChild(rows);
+        } else if (kind === 'memo') {
+            el.spellcheck = false;
+            el.addEventListener('input', function () { Page.post({kind: Page.Kind.Edit, target: id}); });
+        }
+        Forms.panels[formId].client.appendChild(el);
+        Controls.elements[id] = el;
+    },
+
+    web_control_destroy__deps: ['$Controls'],
+    web_control_destroy: function (id) {
+        var el = Controls.elements[id];
+        if (!el)
+            return;
+        if (el.picture)
+            URL.revokeObjectURL(el.picture.url);
+        el.remove();
+        delete Controls.elements[id];
+    },
+
+    web_element_name__deps: ['$Controls', '$Forms'],
+    web_element_name: function (id, nameUtf8) {
+        var el = Controls.elements[id] || (Forms.panels[id] && Forms.panels[id].el);
+        if (el)
+            el.dataset.name = UTF8ToString(nameUtf8);
+    },
+
+    web_control_place__deps: ['$Controls'],
+    web_control_place: function (id, left, top, width, height) {
+        var style = Controls.elements[id].style;
+        style.left = left + 'px';
+        style.top = top + 'px';
+        style.width = Math.max(0, width) + 'px';
+        style.height = Math.max(0, height) + 'px';
+    },
+
+    web_control_show__deps: ['$Controls'],
+    web_control_show: function (id, visible) {
+        Controls.elements[id].hidden = !visible;
+    },
+
+    web_control_font__deps: ['$Controls'],
+    web_control_font: function (id, familyUtf8, size, bold, italic, underline, colourUtf8) {
+        var style = Controls.elements[id].style;
+        style.fontFamily = '"' + UTF8ToString(familyUtf8) + '"';
+        style.fontSize = size + 'px';
+        style.fontWeight = bold ? 'bold' : 'normal';
+        style.fontStyle = italic ? 'italic' : 'normal';
+        style.textDecoration = underline ? 'underline' : 'none';
+        style.color = UTF8ToString(colourUtf8);
+    },
+
+    web_control_background__deps: ['$Controls'],
+    web_control_background: function (id, colourUtf8) {
+        Controls.elements[id].style.backgroundColor = UTF8ToString(colourUtf8) || 'transparent';
+    },
+
+    web_control_hand__deps: ['$Controls'],
+    web_control_hand: function (id, hand) {
+        Controls.elements[id].style.cursor = hand ? 'pointer' : '';
+    },
+
+    web_control_tab__deps: ['$Controls'],
+    web_control_tab: function (id, order) {
+        var el = Controls.elements[id];
+        if (order < 0)
+            delete el.dataset.tab;
+        else
+            el.dataset.tab = String(order);
+    },
+
+    web_button_caption__deps: ['$Controls'],
+    web_button_caption: function (id, textUtf8) {
+        Controls.elements[id].textContent = UTF8ToString(textUtf8);
+    },
+
+    web_image_picture__deps: ['$Controls'],
+    web_image_picture: function (id, bytes, length, width, height, twiceUtf8) {
+        var el = Controls.elements[id];
+        if (el.picture)
+            URL.revokeObjectURL(el.picture.url);
+        el.picture = null;
+        if (length > 0) {
+            var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: 'image/jpeg'});
+            var twice = UTF8ToString(twiceUtf8);
+            el.picture = {url: URL.createObjectURL(blob), twice: twice || null, width: width, height: height};
+        }
+        Controls.showPicture(el);
+    },
+
+    web_radio_caption__deps: ['$Controls'],
+    web_radio_caption: function (id, textUtf8) {
+        Controls.elements[id].querySelector('legend').textContent = UTF8ToString(textUtf8);
+    },
+
+    web_radio_items__deps: ['$Controls'],
+    web_radio_items: function (id, itemsUtf8) {
+        var el = Controls.elements[id];
+        var rows = el.querySelector('.items');
+        rows.textContent = '';
+        var items = UTF8ToString(itemsUtf8);
+        (items ? items.split('\n') : []).forEach(function (text, index) {
+            var label = document.createElement('label');
+            var input = document.createElement('input');
+            input.type = 'radio';
+            input.name = 'radio-' + id;
+            input.value = String(index);
+            input.addEventListener('change', function () {
+                if (input.checked)
+                    Page.post({kind: Page.Kind.Choose, target: id, a: index});
+            });
+            label.appendChild(input);
+            label.appendChild(document.createTextNode(text));
+            rows.appendChild(label);
+        });
+        rows.style.gridTemplateRows = 'repeat(' + Math.max(1, rows.children.length) + ', 1fr)';
+    },
+
+    web_radio_index__deps: ['$Controls'],
+    web_radio_index: function (id, index) {
+        var inputs = Controls.elements[id].querySelectorAll('input');
+        inputs.forEach(function (input, i) { input.checked = i === index; });
+    },
+
+    web_memo_text__deps: ['$Controls'],
+    web_memo_text: function (id, textUtf8) {
+        Controls.elements[id].value = UTF8ToString(textUtf8);
+    },
+
+    web_memo_style__deps: ['$Controls'],
+    web_memo_style: function (id, wrap, scrollBars) {
+        var el = Controls.elements[id];
+        el.wrap = wrap ? 'soft' : 'off';
+        el.style.overflow = scrollBars ? 'auto' : 'hidden';
+    },
+
+    // What the player typed, for the program to copy; it frees it.
+    web_memo_typed__deps: ['$Controls', 'malloc'],
+    web_memo_typed: function (id) {
+        var text = Controls.elements[id].value;
+        var length = lengthBytesUTF8(text) + 1;
+        var buffer = _malloc(length);
+        stringToUTF8(text, buffer, length);
+        return buffer;
+    },
+});

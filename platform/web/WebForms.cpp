@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WebForms.h"
+
+#include "WebBackend.h"
+#include "WebConvert.h"
+
+#include <algorithm>
+#include <utility>
+
+extern "C" {
+void web_form_create(int id, const char* name);
+void web_form_destroy(int id);
+void web_element_name(int id, const char* name);
+void web_form_caption(int id, const char* text);
+void web_form_colour(int id, const char* css);
+void web_form_client(int id, int width, int height);
+void web_form_position(int id, int left, int top, int centred);
+void web_form_show(int id, int modal, int maximized, int closeBox);
+void web_form_hide(int id);
+void web_form_fullscreen(int request);
+void web_form_leave_fullscreen();
+}
+
+WebFormPeer::WebFormPeer(TForm& form, WebBackend& backend)
+    : form_(form)
+    , backend_(backend)
+    , id_(backend.Register(*this))
+{
+    web_form_create(id_, form.Name().c_str());
+    for (Change what : {Change::Caption, Change::Color, Change::Style, Change::Bounds})
+        Update(what);
+}
+
+WebFormPeer::~WebFormPeer()
+{
+    if (askedFullScreen_)
+        web_form_leave_fullscreen();
+    web_form_destroy(id_);
+    backend_.Unregister(id_);
+}
+
+std::optional<TSize> WebFormPeer::ClientSize() const
+{
+    // A window that fills the screen fills the page, whatever size the page has now.
+    if (!Maximized())
+        return std::nullopt;
+    const TSize page = backend_.ScreenSize();
+    const TSize frame = backend_.FrameSize(form_);
+    return TSize {std::max(0, page.Width - frame.Width), std::max(0, page.Height - frame.Height)};
+}
+
+void WebFormPeer::Update(Change what)
+{
+    // The name is given after the form is made; the page's panel carries it from then on.
+    if (form_.Name() != name_) {
+        name_ = form_.Name();
+        web_element_name(id_, name_.c_str());
+    }
+    switch (what) {
+    case Change::Caption:
+        web_form_caption(id_, Windows1252ToUtf8(form_.Caption()).c_str());
+        break;
+    case Change::Color:
+        web_form_colour(id_, CssColour(form_.Color()).c_str());
+        break;
+    case Change::Bounds:
+    case Change::Style:
+        web_form_client(id_, form_.ClientWidth(), form_.ClientHeight());
+        web_form_position(
+            id_, form_.Left(), form_.Top(), form_.Position() == TPosition::poScreenCenter);
+        break;
+    case Change::Showing:
+        // Its show handler lays it out for the size it is about to have: the whole screen's,
+        // once the browser has given it (or refused).
+        if (Maximized() && !form_.Visible()) {
+            askedFullScreen_ = true;
+            const int request = backend_.NewRequest();
+            web_form_fullscreen(request);
+            backend_.AwaitReady(request);
+        }
+        break;
+    case Change::Visible:
+        if (form_.Visible()) {
+            web_form_client(id_, form_.ClientWidth(), form_.ClientHeight());
+            web_form_show(id_, form_.Modal(), Maximized(),
+                form_.Modal() && (form_.BorderIcons() & biSystemMenu) != 0);
+        } else {
+            web_form_hide(id_);
+            if (std::exchange(askedFullScreen_, false))
+                web_form_leave_fullscreen();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool WebFormPeer::PressButton(bool (TButton::*role)() const)
+{
+    for (int i = 0; i < form_.ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TButton*>(form_.Components(i));
+        if (button && button->Parent() == &form_ && (button->*role)() && button->Visible()) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void WebFormPeer::Handle(const WebEvent& event)
+{
+    if (event.kind == WebClose) {
+        form_.Close();
+        return;
+    }
+    if (event.kind != WebKey)
+        return;
+    const Word key = VirtualKey(event.key, event.code);
+    const unsigned shift = static_cast<unsigned>(event.a);
+    // Enter and Escape press the window's default and cancel buttons, where it has them.
+    const bool plain = (shift & (ssAlt | ssCtrl)) == 0;
+    if (plain && key == VK_RETURN && PressButton(&TButton::Default))
+        return;
+    if (plain && key == VK_ESCAPE && PressButton(&TButton::Cancel))
+        return;
+    if (key != 0)
+        form_.DoKeyDown(key, shift);
+}

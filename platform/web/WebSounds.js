@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's two theme sounds, played by WebAudio. A browser lets a page play sound only once
+// the player has pressed a key or touched it: the first such press unlocks the sound and fetches
+// the two files; a beep before that is silent, as on a desktop without a sound device.
+mergeInto(LibraryManager.library, {
+    $Sounds: {
+        names: ['dialog-information', 'dialog-error'],
+        context: null,
+        buffers: {},
+        unlock: function () {
+            if (Sounds.context)
+                return;
+            var Context = window.AudioContext || window.webkitAudioContext;
+            if (!Context)
+                return;
+            Sounds.context = new Context();
+            Sounds.context.resume().catch(function () { });
+            Sounds.names.forEach(function (name) {
+                fetch('sounds/' + name + '.mp3', {credentials: 'omit'})
+                    .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
+                    .then(function (bytes) {
+                        return bytes && new Promise(function (resolve, reject) {
+                            Sounds.context.decodeAudioData(bytes, resolve, reject);
+                        });
+                    })
+                    .then(function (buffer) {
+                        if (buffer)
+                            Sounds.buffers[name] = buffer;
+                    })
+                    .catch(function () { });
+            });
+        },
+    },
+
+    web_sounds_init__deps: ['$Sounds'],
+    web_sounds_init: function () {
+        ['keydown', 'pointerdown', 'touchstart'].forEach(function (type) {
+            document.addEventListener(type, Sounds.unlock, {capture: true, passive: true});
+        });
+    },
+
+    web_sound_play__deps: ['$Sounds'],
+    web_sound_play: function (nameUtf8) {
+        var buffer = Sounds.buffers[UTF8ToString(nameUtf8)];
+        if (!Sounds.context || !buffer)
+            return;
+        if (Sounds.context.state === 'suspended')
+            Sounds.context.resume().catch(function () { });
+        var source = Sounds.context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(Sounds.context.destination);
+        source.start();
+    },
+});
