@@ -25,11 +25,6 @@ function(brozets_web_site)
         list(APPEND assets ${SITE_SITE_DIR}/icons/brozets-${size}.png)
     endforeach()
     list(APPEND assets ${SITE_SITE_DIR}/manifest.webmanifest ${SITE_SITE_DIR}/copyright.txt)
-    # The page's script that registers the worker (<script src="offline.js"></script>).
-    add_custom_command(OUTPUT ${SITE_SITE_DIR}/offline.js
-        COMMAND ${CMAKE_COMMAND} -E copy ${BROZETS_WEB_TOOLS}/offline.js ${SITE_SITE_DIR}/offline.js
-        DEPENDS ${BROZETS_WEB_TOOLS}/offline.js)
-    list(APPEND assets ${SITE_SITE_DIR}/offline.js)
     add_custom_command(OUTPUT ${assets}
         COMMAND ${python} ${BROZETS_WEB_TOOLS}/site_assets.py ${PROJECT_SOURCE_DIR} ${SITE_SITE_DIR}
         DEPENDS ${BROZETS_WEB_TOOLS}/site_assets.py ${PROJECT_SOURCE_DIR}/packaging/copyright

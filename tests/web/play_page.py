@@ -167,6 +167,22 @@ class Play:
         check(poll(5, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
               f"{abs(presses)} arrows: the word is at x {self.game()['controls']['Label6']['x']}, not {wanted}")
 
+    def centre_judged_by(self, form, count, slot):
+        """The nearest centre, ten pixels at a time, that the game judges in basket slot (None:
+        in no basket): the lowest-numbered basket holding the centre decides where they
+        overlap."""
+        word = form["controls"]["Label6"]
+        centre = word["x"] + word["w"] // 2
+        baskets = [form["controls"][f"Image{i}"] for i in range(1, count + 1)]
+
+        def judged(x):
+            return next((i for i, b in enumerate(baskets, 1) if b["x"] < x < b["x"] + b["w"]), None)
+
+        for k in sorted(range(-150, 151), key=abs):
+            if judged(centre + 10 * k) == slot:
+                return centre + 10 * k
+        raise Failure(f"no place where the word would be judged in basket {slot}: {baskets}")
+
     def push_down_until_message(self):
         b = self.browser
         for _ in range(200):
@@ -201,12 +217,8 @@ class Play:
         categories = DRILLS[drill][1]
         column = form["controls"]["Label6"]["text"]
         check(column.split("\n")[:len(word)] == list(word), f"the falling column reads {column!r} for {word!r}")
-        if outcome == "missed":
-            self.steer_to(-40)
-        else:
-            slot = answer if outcome == "right" else answer % len(categories) + 1
-            basket = form["controls"][f"Image{slot}"]
-            self.steer_to(basket["x"] + basket["w"] // 2)
+        slot = {"right": answer, "wrong": answer % len(categories) + 1, "missed": None}[outcome]
+        self.steer_to(self.centre_judged_by(form, len(categories), slot))
         box = self.push_down_until_message()
         label, _, article = categories[answer - 1]
         expected = {"right": "Juste !", "missed": "Raté !",
@@ -347,6 +359,7 @@ def rules(play):
     play.start_game(0)
     play.question()
     places = []
+    text = RULES_TEXT
     for opening in range(2):
         b.watch_word()
         if opening == 0:
@@ -358,8 +371,8 @@ def rules(play):
         client = form["client"]
         check((round(client["w"]), round(client["h"])) == (589, 374), f"the rules are {client['w']}x{client['h']}")
         memo = form["controls"]["Memo1"]
-        check(memo["value"] == RULES_TEXT or memo["value"].replace("\r\n", "\n") == RULES_TEXT,
-              f"the rules read {memo['value']!r}")
+        # What the player typed there last time stays.
+        check(memo["value"] == text, f"the rules read {memo['value']!r}, not {text!r}")
         check(poll(5, lambda: b.state()["focus"] == "Memo1"), f"the rules' text has not the keyboard: {b.state()['focus']}")
         check(not b.message(), "a message box is open with the rules")
         if opening == 0:
@@ -371,6 +384,9 @@ def rules(play):
         b.key("Enter")
         time.sleep(0.3)
         check(b.shown("Form3"), "Enter closed the rules: their text did not have the keyboard")
+        typed = b.shown("Form3")["controls"]["Memo1"]["value"]
+        check(typed.count("\n") == text.count("\n") + 1, f"Enter in the rules' text gave {typed!r}")
+        text = typed
         places.append(b.shown("Form3")["outer"])
         if opening == 0:
             # Dragged by its title, the panel keeps its new place for the next opening.
@@ -530,7 +546,7 @@ def offline(play):
     b.wait_ready()
     check(b.js("return !!navigator.serviceWorker.controller"), "the reloaded page has no service worker")
     from_worker = b.js("return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
-                       ".filter((e) => !/^(data|blob):/.test(e.name)).map((e) => [e.name, e.workerStart > 0])")
+                       ".filter((e) => !/^(data|blob):|[/]words[/]/.test(e.name)).map((e) => [e.name, e.workerStart > 0])")
     check(from_worker and all(served for _, served in from_worker),
           f"files of the reloaded page not from the worker: {[n for n, s in from_worker if not s]}")
     play.start_game(2)

@@ -163,13 +163,24 @@ class Browser:
         self.profile.mkdir(parents=True, exist_ok=True)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        arguments = ["--headless=new", "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--no-first-run", "--no-default-browser-check",
-                     f"--user-data-dir={self.profile}", f"--window-size={size[0]},{size[1]}",
-                     f"--force-device-scale-factor={ratio}", "--lang=fr", "--no-pings", "--disable-domain-reliability", "--disable-client-side-phishing-detection", "--disable-default-apps", "--disable-features=NetworkTimeServiceQuerying,OptimizationHints,Translate,MediaRouter,AutofillServerCommunication,CertificateTransparencyComponentUpdater,DialMediaRouteProvider,PreconnectToSearch,SignInProfileCreation", "--dns-prefetch-disable",
-                     # Every request goes through our server, the page's own included.
-                     f"--proxy-server=http://127.0.0.1:{site.server_address[1]}",
-                     "--proxy-bypass-list=<-loopback>"]
+        arguments = [
+            "--headless=new", "--disable-background-networking", "--disable-component-update",
+            "--disable-sync", "--no-first-run", "--no-default-browser-check", "--lang=fr",
+            f"--user-data-dir={self.profile}", f"--window-size={size[0]},{size[1]}",
+            # A screen of its own, as the game window fills it once "Commencer" asks for the
+            # whole screen; given in device pixels.
+            f"--force-device-scale-factor={ratio}",
+            f"--screen-info={{{size[0] * ratio}x{size[1] * ratio} devicePixelRatio={ratio}}}",
+            # As little of the browser's own housekeeping on the network as it allows.
+            "--no-pings", "--disable-domain-reliability", "--disable-client-side-phishing-detection",
+            "--disable-default-apps", "--dns-prefetch-disable",
+            "--disable-features=NetworkTimeServiceQuerying,OptimizationHints,Translate,MediaRouter,"
+            "AutofillServerCommunication,CertificateTransparencyComponentUpdater,"
+            "DialMediaRouteProvider,PreconnectToSearch,SignInProfileCreation",
+            # Every request goes through our server, the page's own included.
+            f"--proxy-server=http://127.0.0.1:{site.server_address[1]}",
+            "--proxy-bypass-list=<-loopback>",
+        ]
         if os.geteuid() == 0:
             arguments.append("--no-sandbox")
         for argument in arguments:
