@@ -507,7 +507,9 @@ def single_file(play):
         b.wait_ready()
         b.wait_form("Form2")
         play.shot("single-file")
-        check(b.js("return document.fonts.check('13px \"Comic Neue\"')"), "the fonts are not loaded from the single file")
+        faces = b.js("return [...document.fonts].map((f) => [f.family.replace(/\"/g, ''), f.weight, f.status])")
+        check(len(faces) >= 4 and all(status == "loaded" for _, _, status in faces),
+              f"the fonts are not all loaded from the single file: {faces}")
         play.start_game(0)
         play.check_layout(0)
         images = b.js("return [...document.querySelectorAll('.form[data-name=\"Form1\"] img')]"

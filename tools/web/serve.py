@@ -15,6 +15,7 @@ import argparse
 import gzip
 import http.server
 import mimetypes
+import socket
 import sys
 import threading
 import urllib.parse
@@ -47,6 +48,8 @@ class Site(http.server.ThreadingHTTPServer):
         self.words = Path(words).resolve() if words else None
         self.requests = []
         self.lock = threading.Lock()
+        self.connections = set()
+        self.stopped = False
         super().__init__(("127.0.0.1", port), Handler)
 
     def handle_error(self, request, client_address):
@@ -80,8 +83,17 @@ class Site(http.server.ThreadingHTTPServer):
         return self
 
     def stop(self):
+        """Gone as a server gone from the network: the connections the browser keeps open for
+        its next requests are closed too, and nothing more is answered."""
+        self.stopped = True
         self.shutdown()
         self.server_close()
+        with self.lock:
+            for connection in self.connections:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -106,9 +118,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self._header_bytes = getattr(self, "_header_bytes", 0) + len(keyword) + len(value) + 4
         super().send_header(keyword, value)
 
+    def setup(self):
+        super().setup()
+        with self.server.lock:
+            self.server.connections.add(self.connection)
+
+    def finish(self):
+        with self.server.lock:
+            self.server.connections.discard(self.connection)
+        super().finish()
+
     def handle_one_request(self):
         self._header_bytes = 0
         self._sent = 0
+        if self.server.stopped:
+            self.close_connection = True
+            return
         super().handle_one_request()
 
     def done(self, url, own, status):
