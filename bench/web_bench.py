@@ -110,6 +110,8 @@ def first_game(site, ratio, out):
         # The worker's copy for offline play is part of what a first visit costs.
         wait_quiet(play.site)
         sent = sum(r.sent for r in play.site.taken() if r.own)
+        wasm = sum(r.sent for r in play.site.taken() if r.own and r.url.endswith(".wasm"))
+        figures["wasm"] = wasm
         warm = []
         for _ in range(RELOADS if ratio == 1 else 0):
             b.driver.refresh()
@@ -147,13 +149,13 @@ def main(arguments):
     site, on_xvfb, fall_cpu_bench = arguments
     out = Path("/tmp") / f"brozets-web-bench-{os.getpid()}"
     sent1, cold, warm, figures = first_game(site, 1, out)
-    sent2, _, _, _ = first_game(site, 2, out)
+    sent2, _, _, figures2 = first_game(site, 2, out)
     game, server = desktop_share(on_xvfb, fall_cpu_bench)
     falling, paused = figures["cpu"]
     desktop = game + server
     print(f"web_bench: first game {sent1 / 1000:.0f} kB at ratio 1 (goal under 1000 kB: "
-          f"{'met' if sent1 < 1e6 else 'missed'}), {sent2 / 1000:.0f} kB at ratio 2, compressed, "
-          f"offline copy included; start panel {cold:.0f} ms after navigation on a fresh profile, "
+          f"{'met' if sent1 < 1e6 else 'missed'}; the module {figures['wasm'] / 1000:.0f} kB of it), "
+          f"{sent2 / 1000:.0f} kB at ratio 2, compressed, offline copy included; start panel {cold:.0f} ms after navigation on a fresh profile, "
           f"{statistics.median(warm):.0f} ms reloaded (median of {len(warm)}); "
           f"{figures['ticks']:.2f} ticks/s; browser {falling:.2f}% of a core while a word falls, "
           f"{paused:.2f}% paused; desktop build {game:.2f}% + X server {server:.2f}% = "

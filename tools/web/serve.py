@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A static server for the site, on 127.0.0.1 only (`make web-serve`), which the browser tests and
 benchmarks also run in their own process. It compresses what compresses (gzip), as a static host
-would, and asks the browser to check each file again at every use, so that only the service worker
-makes the page work with no server. Given as the browser's proxy, it also sees every request for
+would, and asks the browser to check each file again at every use (a 304 when it has not
+changed), so that only the service worker makes the page work with no server. Given as the browser's proxy, it also sees every request for
 another origin; it answers none of them, and keeps them in its log with the others.
 
     serve.py [--port N] [--words DIR] SITE_DIR
@@ -13,6 +13,7 @@ another origin; it answers none of them, and keeps them in its log with the othe
 
 import argparse
 import gzip
+import hashlib
 import http.server
 import mimetypes
 import socket
@@ -108,7 +109,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(status)
         for name, value in headers:
             self.send_header(name, value)
-        self.send_header("Content-Length", str(len(body)))
+        if status != 304:
+            self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self._sent = len(body)
         if self.command != "HEAD":
@@ -177,9 +179,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.done(url, True, 404)
             return
         body = target.read_bytes()
+        # Checked again at every use, as a static host's files are: unchanged, it costs a 304.
+        tag = '"' + hashlib.sha256(body).hexdigest()[:20] + '"'
         headers = [("Content-Type", TYPES.get(target.suffix)
                     or mimetypes.guess_type(target.name)[0] or "application/octet-stream"),
-                   ("Cache-Control", "no-cache")]
+                   ("Cache-Control", "no-cache"), ("ETag", tag)]
+        if self.headers.get("If-None-Match") == tag:
+            self.answer(304, b"", headers[1:])
+            self.done(url, True, 304)
+            return
         if target.suffix in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
             body = gzip.compress(body, 9, mtime=0)
             headers.append(("Content-Encoding", "gzip"))
