@@ -636,7 +636,48 @@ def privacy(play):
     step(f"no cookie, no web storage, no database; caches {kept['caches']}")
 
 
-SCENARIOS = {f.__name__: f for f in (start_panel, game_word_types, game_noun_gender, game_verb_groups,
+# Kept by the page from its first script on: the length of each sound it starts.
+SOUNDS_PLAYED = r"""
+window.brozetsSounds = [];
+const start = AudioBufferSourceNode.prototype.start;
+AudioBufferSourceNode.prototype.start = function (...rest) {
+    window.brozetsSounds.push(this.buffer ? Math.round(this.buffer.duration * 1000) : null);
+    return start.apply(this, rest);
+};
+"""
+
+
+def sounds(play):
+    """The two theme sounds decode in the browser at their own lengths, and each outcome starts
+    its own: the asterisk's for a right answer, the hand's otherwise."""
+    b = play.browser
+    b.cdp("Page.addScriptToEvaluateOnNewDocument", source=SOUNDS_PLAYED)
+    play.open()
+    lengths = b.js("""return (async () => {
+        const context = new OfflineAudioContext(2, 44100, 44100);
+        const out = {};
+        for (const name of ['dialog-information', 'dialog-error']) {
+            const bytes = await (await fetch('sounds/' + name + '.mp3')).arrayBuffer();
+            out[name] = Math.round((await context.decodeAudioData(bytes)).duration * 1000);
+        }
+        return out;
+    })()""")
+    # The theme's own: 60 ms and 499 ms of Ogg Vorbis.
+    check(abs(lengths["dialog-information"] - 60) <= 30 and abs(lengths["dialog-error"] - 499) <= 30,
+          f"the sounds decode to {lengths} ms, not about 60 and 499")
+    play.start_game(0)
+    for outcome, sound in (("right", "dialog-information"), ("wrong", "dialog-error"),
+                           ("missed", "dialog-error")):
+        before = len(b.js("return window.brozetsSounds"))
+        play.play_question(0, outcome)
+        played = b.js("return window.brozetsSounds")[before:]
+        check(played == [lengths[sound]], f"{outcome}: the sounds started were {played} ms long, "
+              f"not one of {lengths[sound]} ms ({sound})")
+        play.dismiss("Enter")
+    step(f"sounds of {lengths} ms, each outcome starting its own")
+
+
+SCENARIOS = {f.__name__: f for f in (sounds, start_panel, game_word_types, game_noun_gender, game_verb_groups,
                                      fall, rules, close_mid_game, teacher_lists, bad_teacher_list,
                                      single_file, offline, touch, ratio_two, privacy)}
 
