@@ -63,6 +63,11 @@ void WebBackend::Unregister(int id)
     targets_.erase(id);
 }
 
+bool WebBackend::TakesInput(const TForm* form) const
+{
+    return openBoxes_ == 0 && form && Screen.ActiveForm() == form;
+}
+
 int WebBackend::NewRequest()
 {
     return nextId_++;

@@ -29,6 +29,13 @@ public:
     void Unregister(int id);
     // Handles the page's events until `done` says so.
     void RunUntil(const std::function<bool()>& done);
+    // Whether the player's input for `form` (a click, a key, a choice, typing) is still for it when
+    // its turn comes: not while a box or another modal window is above it. An event queued just
+    // before one opened is dropped, as a desktop's modal window blocks it.
+    bool TakesInput(const TForm* form) const;
+    // A message box opening and closing.
+    void BoxOpened() { ++openBoxes_; }
+    void BoxClosed() { --openBoxes_; }
     // A number for something to wait on, and the wait, which leaves every other event queued.
     int NewRequest();
     void AwaitReady(int request);
@@ -54,4 +61,5 @@ private:
     int nextId_ = 1;
     Backend* previous_ = nullptr;
     bool terminated_ = false;
+    int openBoxes_ = 0;
 };

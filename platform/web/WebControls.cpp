@@ -107,8 +107,12 @@ public:
 
     void Handle(const WebEvent& event) override
     {
-        if (event.kind == WebChoose)
+        if (event.kind != WebChoose)
+            return;
+        if (TakesInput())
             group_.SetItemIndex(event.a);
+        else // the page shows the choice it still has
+            web_radio_index(Id(), group_.ItemIndex());
     }
 
 protected:
@@ -233,9 +237,14 @@ void WebControlPeer::Update(Change what)
     Apply(what);
 }
 
+bool WebControlPeer::TakesInput() const
+{
+    return backend_.TakesInput(control_.Parent());
+}
+
 void WebControlPeer::Handle(const WebEvent& event)
 {
-    if (event.kind == WebClick)
+    if (event.kind == WebClick && TakesInput())
         control_.Click();
 }
 

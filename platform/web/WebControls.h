@@ -29,6 +29,8 @@ protected:
     // Call at the end of a derived constructor: applies every property once.
     void ApplyAll();
     int Id() const { return id_; }
+    // Whether the player's input is still for this control (WebBackend::TakesInput).
+    bool TakesInput() const;
     TControl& Control() const { return control_; }
     WebBackend& Backend() const { return backend_; }
 

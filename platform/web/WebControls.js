@@ -201,7 +201,11 @@ mergeInto(LibraryManager.library, {
 
     web_memo_text__deps: ['$Controls'],
     web_memo_text: function (id, textUtf8) {
-        Controls.elements[id].value = UTF8ToString(textUtf8);
+        var el = Controls.elements[id];
+        el.value = UTF8ToString(textUtf8);
+        // The caret at the start of the new text, as a desktop's text box puts it.
+        el.setSelectionRange(0, 0);
+        el.scrollTop = 0;
     },
 
     web_memo_style__deps: ['$Controls'],

@@ -19,6 +19,7 @@ public:
         : backend_(backend)
         , id_(backend.Register(*this))
     {
+        backend_.BoxOpened();
         web_message_show(
             id_, Windows1252ToUtf8(Application.Title()).c_str(), MessageText(text).c_str());
     }
@@ -26,6 +27,7 @@ public:
     {
         web_message_close(id_);
         backend_.Unregister(id_);
+        backend_.BoxClosed();
     }
     MessageBox(const MessageBox&) = delete;
     MessageBox& operator=(const MessageBox&) = delete;

@@ -41,9 +41,12 @@ WebFormPeer::~WebFormPeer()
 
 std::optional<TSize> WebFormPeer::ClientSize() const
 {
-    // A window that fills the screen fills the page, whatever size the page has now.
+    // A window that fills the screen fills the page: hidden, whatever size the page has now; once
+    // shown, the size it was laid out for, drawn scaled should the page change size meanwhile.
     if (!Maximized())
         return std::nullopt;
+    if (shownClient_)
+        return shownClient_;
     const TSize page = backend_.ScreenSize();
     const TSize frame = backend_.FrameSize(form_);
     return TSize {std::max(0, page.Width - frame.Width), std::max(0, page.Height - frame.Height)};
@@ -81,10 +84,13 @@ void WebFormPeer::Update(Change what)
         break;
     case Change::Visible:
         if (form_.Visible()) {
+            if (Maximized())
+                shownClient_ = ClientSize();
             web_form_client(id_, form_.ClientWidth(), form_.ClientHeight());
             web_form_show(id_, form_.Modal(), Maximized(),
                 form_.Modal() && (form_.BorderIcons() & biSystemMenu) != 0);
         } else {
+            shownClient_.reset();
             web_form_hide(id_);
             if (std::exchange(askedFullScreen_, false))
                 web_form_leave_fullscreen();
@@ -109,6 +115,8 @@ bool WebFormPeer::PressButton(bool (TButton::*role)() const)
 
 void WebFormPeer::Handle(const WebEvent& event)
 {
+    if (!backend_.TakesInput(&form_))
+        return;
     if (event.kind == WebClose) {
         form_.Close();
         return;

@@ -31,4 +31,6 @@ private:
     int id_;
     std::string name_;
     bool askedFullScreen_ = false;
+    // The client size a window that fills the page was shown with, which it keeps while shown.
+    std::optional<TSize> shownClient_;
 };

@@ -84,10 +84,22 @@ mergeInto(LibraryManager.library, {
             panel.el.style.top = Math.max(0, top) + 'px';
         },
 
+        // A window that fills the page keeps the size it was laid out for while it is up; when the
+        // page changes size meanwhile (the full screen left, a tablet turned), it is drawn scaled
+        // to fit, rather than with its baskets off the page.
         fitMaximized: function (panel) {
             var page = Page.viewport();
-            panel.client.style.width = page.width + 'px';
-            panel.client.style.height = Math.max(0, page.height - Forms.titleHeight) + 'px';
+            var width = panel.client.offsetWidth;
+            var height = panel.client.offsetHeight + Forms.titleHeight;
+            var scale = width && height ? Math.min(page.width / width, page.height / height) : 1;
+            if (Math.abs(scale - 1) < 0.002) {
+                panel.el.style.transform = '';
+                return;
+            }
+            var left = (page.width - width * scale) / 2;
+            var top = (page.height - height * scale) / 2;
+            panel.el.style.transformOrigin = '0 0';
+            panel.el.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
         },
 
         // The stops of the Tab key: the controls that take the focus, in tab order; a radio
@@ -116,6 +128,7 @@ mergeInto(LibraryManager.library, {
                 panel.el.style.zIndex = String(10 + index);
                 panel.el.inert = panel !== top;
             });
+            document.dispatchEvent(new CustomEvent('brozets-top', {detail: top}));
             if (!top)
                 return;
             var focus = top.focus;
@@ -123,7 +136,6 @@ mergeInto(LibraryManager.library, {
                 focus.focus({preventScroll: true});
             else
                 Forms.focusFirst(top);
-            document.dispatchEvent(new CustomEvent('brozets-top', {detail: top}));
         },
 
         open: function (panel) {
@@ -237,11 +249,11 @@ mergeInto(LibraryManager.library, {
     web_form_client__deps: ['$Forms'],
     web_form_client: function (id, width, height) {
         var panel = Forms.panels[id];
-        if (panel.maximized && !panel.el.hidden)
-            return;
         panel.client.style.width = width + 'px';
         panel.client.style.height = height + 'px';
-        if (!panel.el.hidden)
+        if (!panel.el.hidden && panel.maximized)
+            Forms.fitMaximized(panel);
+        else if (!panel.el.hidden)
             Forms.place(panel);
     },
 

@@ -171,4 +171,41 @@ TEST_F(TeacherListsGame, withNoListsSetUpNothingIsToldAndTheGamesListsAreUsed)
     EXPECT_TRUE(InstalledResourceOverrides().empty()) << "nothing left installed";
 }
 
+// A desktop that cannot list a folder (the browser's) says where the lists are itself, and is
+// told which files to fetch: every list of every drill, each once.
+class FetchingBackend : public HeadlessBackend
+{
+public:
+    std::vector<fs::path> WordFolders(const std::vector<std::string>& listNames) override
+    {
+        asked = listNames;
+        return {folder};
+    }
+    fs::path folder;
+    std::vector<std::string> asked;
+};
+
+TEST(TeacherListsFromTheDesktop, theProgramReadsTheListsWhereItsDesktopPutThem)
+{
+    TempFolder temp;
+    FetchingBackend desktop;
+    desktop.screen = {1024, 768};
+    desktop.folder = temp.path() / "words";
+    fs::create_directories(desktop.folder);
+    std::ofstream(desktop.folder / "CONJ.txt", std::ios::binary) << "et\nou1\n";
+    InstallResources(EmbeddedResources());
+    desktop.driver = [](TForm& form) { form.Close(); };
+    RunProgram();
+    InstallResources({});
+
+    EXPECT_EQ(desktop.asked,
+        (std::vector<std::string> {"NOMS", "VERBES", "QUAL", "ADVERBES", "CONJ", "MASCULIN",
+            "FEMININ", "GROUP1", "GROUP2", "GROUP3"}));
+    const std::vector<std::string> messages = desktop.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find((desktop.folder / "CONJ.txt").string() + " : non utilis\xE9"),
+        std::string::npos)
+        << messages[0];
+}
+
 } // namespace

@@ -55,3 +55,28 @@ TEST(TimerSchedule, lateTicksAreDroppedNotBurst)
 }
 
 } // namespace
+
+// After a tick that ran late, the next one is on the grid, ahead, and never less than half a
+// period away, so that two ticks never come almost together; on time, it is one period on.
+TEST(TimerSchedule, theTickAfterALateOneKeepsHalfAPeriodAway)
+{
+    const auto period = TimerSchedule::Period(1);
+    const Clock::time_point due {};
+    struct Case {
+        std::chrono::nanoseconds late; // how long after `due` the tick ran
+        std::chrono::nanoseconds next; // the next tick, after `due`
+    };
+    const Case cases[] = {
+        {0ns, period}, {1ms, period}, {period / 2 - 1ns, period}, // still half a period ahead
+        {period / 2 + 1ns, 2 * period}, // the step only moments away is skipped
+        {period - 1ns, 2 * period},
+        {period + 100ms, period * 8}, // step 8 is 9.4 ms ahead, more than half a period
+        {period * 8 - 3ms, period * 9}, // step 8 is 3 ms ahead: too close
+    };
+    for (const Case& c : cases) {
+        const auto next = TimerSchedule::AfterTick(due, period, due + c.late);
+        EXPECT_EQ(next - due, c.next) << "late by " << c.late.count() << " ns";
+        EXPECT_GE(next - (due + c.late), period / 2) << "late by " << c.late.count() << " ns";
+        EXPECT_EQ((next - due) % period, 0ns) << "stays on the grid";
+    }
+}
