@@ -8,7 +8,8 @@
 - the ticks a second of the falling word, each one seen as the word's place changes;
 - the processor used by all of the browser's processes while a word falls, against the same page
   with the word paused by the rules, and beside the desktop build's share in the same run
-  (fall_cpu_bench on an X server of its own), as a ratio.
+  (fall_cpu_bench on an X server of its own), as a ratio; and, as a yardstick, the browser with a
+  bare page that moves a word-sized element one pixel down at each 1/64 s.
 Prints one line.
 
     web_bench.py SITE_DIR ON_XVFB FALL_CPU_BENCH
@@ -16,15 +17,18 @@ Prints one line.
 
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "web"))
+import webpage  # noqa: E402
 from play_page import Play  # noqa: E402
-from webpage import poll  # noqa: E402
+from webpage import Browser, poll, start_site  # noqa: E402
 
 FALL_SECONDS = 6
 RELOADS = 5
@@ -134,6 +138,36 @@ def wait_quiet(site, quiet=2, limit=30):
         time.sleep(0.1)
 
 
+# The yardstick: the least a page can do to move a word down a pixel at each tick of the grid.
+FLOOR_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"></head>
+<body style="margin:0;background:#efd157"><div id="w" style="position:absolute;left:512px;top:0;
+width:12px;height:120px;font:bold 13px sans-serif;white-space:pre">m\no\nt</div><script>
+const w = document.getElementById('w'); const start = performance.now(); let y = 0;
+function tick() { y = (y + 1) % 500; w.style.top = y + "px";
+  const next = start + Math.ceil((performance.now() - start + 1) / 15.625) * 15.625;
+  setTimeout(tick, next - performance.now()); }
+tick(); document.body.dataset.ready = '1';</script></body></html>"""
+
+
+def floor_share(out):
+    folder = Path(out) / "floor"
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / "index.html").write_text(FLOOR_PAGE)
+    site = start_site(folder)
+    browser = Browser(site)
+    try:
+        browser.open(site.origin + "/")
+        browser.wait_ready()
+        time.sleep(1)
+        pids = processes_under(browser.driver.service.process.pid)
+        before, start = cpu_seconds(pids), time.monotonic()
+        time.sleep(FALL_SECONDS)
+        return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+    finally:
+        browser.close()
+        site.stop()
+
+
 def desktop_share(on_xvfb, fall_cpu_bench):
     line = subprocess.run(["bash", on_xvfb, fall_cpu_bench], capture_output=True, text=True,
                           check=True).stdout
@@ -147,9 +181,12 @@ def main(arguments):
         print("usage: web_bench.py SITE_DIR ON_XVFB FALL_CPU_BENCH", file=sys.stderr)
         return 2
     site, on_xvfb, fall_cpu_bench = arguments
-    out = Path("/tmp") / f"brozets-web-bench-{os.getpid()}"
+    webpage.quiet = True
+    out = Path(tempfile.mkdtemp(prefix="brozets-web-bench-"))
     sent1, cold, warm, figures = first_game(site, 1, out)
     sent2, _, _, figures2 = first_game(site, 2, out)
+    floor = floor_share(out)
+    shutil.rmtree(out, ignore_errors=True)
     game, server = desktop_share(on_xvfb, fall_cpu_bench)
     falling, paused = figures["cpu"]
     desktop = game + server
@@ -159,7 +196,8 @@ def main(arguments):
           f"{statistics.median(warm):.0f} ms reloaded (median of {len(warm)}); "
           f"{figures['ticks']:.2f} ticks/s; browser {falling:.2f}% of a core while a word falls, "
           f"{paused:.2f}% paused; desktop build {game:.2f}% + X server {server:.2f}% = "
-          f"{desktop:.2f}%: the browser uses {falling / desktop if desktop else 0:.1f}x the desktop's")
+          f"{desktop:.2f}%: the browser uses {falling / desktop if desktop else 0:.1f}x the desktop's; "
+          f"a bare page moving a word at each tick {floor:.2f}%")
     return 0
 
 

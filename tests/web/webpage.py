@@ -53,7 +53,12 @@ def check(condition, message):
         raise Failure(message)
 
 
+quiet = False
+
+
 def step(message):
+    if quiet:
+        return
     print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
 
 
