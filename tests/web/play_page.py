@@ -375,8 +375,10 @@ def rules(play):
         check(memo["value"] == text, f"the rules read {memo['value']!r}, not {text!r}")
         check(poll(5, lambda: b.state()["focus"] == "Memo1"), f"the rules' text has not the keyboard: {b.state()['focus']}")
         check(not b.message(), "a message box is open with the rules")
-        if opening == 0:
-            play.shot("rules")
+        png = play.shot("rules")
+        # Its text box fills it in the windows' gold, below the text.
+        colour = b.pixel(png, client["x"] + 300, client["y"] + 360)
+        check(colour == GOLD, f"the rules' text box is drawn {colour} at 300,360, not {GOLD}")
         paused = b.moves()[-1]
         time.sleep(0.6)
         check(b.moves()[-1] == paused, f"the word moved while the rules were open: {paused} then {b.moves()[-1]}")
