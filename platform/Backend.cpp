@@ -18,6 +18,11 @@ Backend& CurrentBackend()
     return *current;
 }
 
+Backend* InstalledBackend()
+{
+    return current;
+}
+
 void UseBackend(Backend* backend)
 {
     current = backend;

@@ -84,4 +84,6 @@ public:
 
 // The backend in use; one must be installed before any control is made.
 Backend& CurrentBackend();
+// The backend in use, or nullptr: what a backend puts back when it is done.
+Backend* InstalledBackend();
 void UseBackend(Backend* backend);

@@ -5,11 +5,7 @@
 
 HeadlessBackend::HeadlessBackend()
 {
-    try {
-        previous_ = &CurrentBackend();
-    } catch (const std::logic_error&) {
-        previous_ = nullptr;
-    }
+    previous_ = InstalledBackend();
     UseBackend(this);
 }
 

@@ -6,11 +6,8 @@
 #include "WebForms.h"
 #include "WebTimer.h"
 
-#include <stdexcept>
-
 extern "C" {
 int web_wait_event(WebEvent* event, int onlyKind, int onlyTarget);
-void web_page_init();
 int web_page_width();
 int web_page_height();
 void web_forms_init(int titleHeight);
@@ -31,13 +28,8 @@ const char* const WordsFolder = "words";
 
 WebBackend::WebBackend()
 {
-    try {
-        previous_ = &CurrentBackend();
-    } catch (const std::logic_error&) {
-        previous_ = nullptr;
-    }
+    previous_ = InstalledBackend();
     UseBackend(this);
-    web_page_init();
     web_forms_init(TitleHeight);
     web_controls_init();
     web_sounds_init();

@@ -64,11 +64,6 @@ mergeInto(LibraryManager.library, {
         });
     },
 
-    web_page_init__deps: ['$Page'],
-    web_page_init: function () {
-        document.body.classList.add('brozets');
-    },
-
     web_page_width__deps: ['$Page'],
     web_page_width: function () {
         return Page.viewport().width;

@@ -34,7 +34,8 @@ mergeInto(LibraryManager.library, {
 
     web_sounds_init__deps: ['$Sounds'],
     web_sounds_init: function () {
-        ['keydown', 'pointerdown', 'touchstart'].forEach(function (type) {
+        // Some browsers count only the end of a touch as the player's gesture.
+        ['keydown', 'pointerdown', 'touchstart', 'touchend'].forEach(function (type) {
             document.addEventListener(type, Sounds.unlock, {capture: true, passive: true});
         });
     },
