@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz web
+.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz web web-serve
 
 all: build
 
@@ -45,11 +45,12 @@ run: configure-game
 	@echo "Starting the game"
 	@$(abspath $(BUILD))/windows/brozets
 
-test: build
+# The browser tests play the site that `make web` builds.
+test: build web
 	@echo "Running the tests"
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build web
 	@cmake --build $(BUILD) --target bench
 
 # The tests that need no desktop again, built with AddressSanitizer (its leak checker included)
@@ -102,6 +103,11 @@ web: setup-tests
 	@echo "Building the web site (the first time takes a few minutes)"
 	@$(WEB_NODE) cmake --build $(WEB_BUILD) --target brozets_site -j $(JOBS)
 	@echo "The site is in $(abspath $(WEB_BUILD))/site/"
+
+# The site on this computer only, http://127.0.0.1:$(WEB_PORT)/, until Ctrl+C.
+WEB_PORT ?= 8064
+web-serve: web
+	@/usr/bin/python3 tools/web/serve.py --port $(WEB_PORT) $(WEB_BUILD)/site
 
 clean:
 	rm -rf $(BUILD)

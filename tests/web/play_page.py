@@ -68,10 +68,18 @@ class Play:
                             "png:compression-level=9", str(self.docs / f"{name}.png")], check=True)
 
     def no_foreign_requests(self):
-        foreign = self.site.foreign()
-        check(not foreign, f"requests to another origin: {foreign}")
+        """Of all the page asked for (DevTools) and all its worker fetched (the server, as the
+        browser's proxy), nothing from another origin. The browser's own housekeeping, which
+        no page asks for, goes through the proxy too: it is told apart as naming no page."""
+        asked = [url for url in self.browser.requests()
+                 if not url.startswith((self.site.origin + "/", "data:", "blob:", "file:"))]
+        check(not asked, f"the page asked another origin for: {asked}")
+        foreign = self.site.foreign_from_site()
+        check(not foreign, f"requests to another origin from the site: {foreign}")
         own = [r for r in self.site.taken() if r.own]
-        step(f"{len(own)} requests, all to {self.site.origin}")
+        browser = sorted({r.url.split("?")[0] for r in self.site.foreign()})
+        step(f"the page asked for {len(self.browser.page_requests)} addresses, the server saw "
+             f"{len(own)} requests of the site, none elsewhere; refused the browser's own: {browser}")
 
     # --- The start panel and a game.
 
@@ -159,6 +167,22 @@ class Play:
         check(poll(5, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
               f"{abs(presses)} arrows: the word is at x {self.game()['controls']['Label6']['x']}, not {wanted}")
 
+    def centre_judged_by(self, form, count, slot):
+        """The nearest centre, ten pixels at a time, that the game judges in basket slot (None:
+        in no basket): the lowest-numbered basket holding the centre decides where they
+        overlap."""
+        word = form["controls"]["Label6"]
+        centre = word["x"] + word["w"] // 2
+        baskets = [form["controls"][f"Image{i}"] for i in range(1, count + 1)]
+
+        def judged(x):
+            return next((i for i, b in enumerate(baskets, 1) if b["x"] < x < b["x"] + b["w"]), None)
+
+        for k in sorted(range(-150, 151), key=abs):
+            if judged(centre + 10 * k) == slot:
+                return centre + 10 * k
+        raise Failure(f"no place where the word would be judged in basket {slot}: {baskets}")
+
     def push_down_until_message(self):
         b = self.browser
         for _ in range(200):
@@ -170,14 +194,18 @@ class Play:
         return box
 
     def dismiss(self, how):
+        """Closes the box; another may open at once in its place (the final score)."""
         b = self.browser
+        before = b.message()
+        check(before, f"no message box to close with {how}")
         if how == "click":
             b.click(*b.element_centre(b.message_ok()))
         elif how == "touch":
             b.touch(*b.element_centre(b.message_ok()))
         else:
             b.key(how)
-        check(poll(10, lambda: not b.message()), f"the message box stays open after {how}")
+        check(poll(10, lambda: not b.message() or b.message()["text"] != before["text"]),
+              f"the message box stays open after {how}")
 
     def play_question(self, drill, outcome, dismiss="Enter"):
         """Steers the word to its own basket, another one, or out of the window; checks the box."""
@@ -189,12 +217,8 @@ class Play:
         categories = DRILLS[drill][1]
         column = form["controls"]["Label6"]["text"]
         check(column.split("\n")[:len(word)] == list(word), f"the falling column reads {column!r} for {word!r}")
-        if outcome == "missed":
-            self.steer_to(-40)
-        else:
-            slot = answer if outcome == "right" else answer % len(categories) + 1
-            basket = form["controls"][f"Image{slot}"]
-            self.steer_to(basket["x"] + basket["w"] // 2)
+        slot = {"right": answer, "wrong": answer % len(categories) + 1, "missed": None}[outcome]
+        self.steer_to(self.centre_judged_by(form, len(categories), slot))
         box = self.push_down_until_message()
         label, _, article = categories[answer - 1]
         expected = {"right": "Juste !", "missed": "Raté !",
@@ -335,6 +359,7 @@ def rules(play):
     play.start_game(0)
     play.question()
     places = []
+    text = RULES_TEXT
     for opening in range(2):
         b.watch_word()
         if opening == 0:
@@ -346,12 +371,14 @@ def rules(play):
         client = form["client"]
         check((round(client["w"]), round(client["h"])) == (589, 374), f"the rules are {client['w']}x{client['h']}")
         memo = form["controls"]["Memo1"]
-        check(memo["value"] == RULES_TEXT or memo["value"].replace("\r\n", "\n") == RULES_TEXT,
-              f"the rules read {memo['value']!r}")
+        # What the player typed there last time stays.
+        check(memo["value"] == text, f"the rules read {memo['value']!r}, not {text!r}")
         check(poll(5, lambda: b.state()["focus"] == "Memo1"), f"the rules' text has not the keyboard: {b.state()['focus']}")
         check(not b.message(), "a message box is open with the rules")
-        if opening == 0:
-            play.shot("rules")
+        png = play.shot("rules")
+        # Its text box fills it in the windows' gold, below the text.
+        colour = b.pixel(png, client["x"] + 300, client["y"] + 360)
+        check(colour == GOLD, f"the rules' text box is drawn {colour} at 300,360, not {GOLD}")
         paused = b.moves()[-1]
         time.sleep(0.6)
         check(b.moves()[-1] == paused, f"the word moved while the rules were open: {paused} then {b.moves()[-1]}")
@@ -359,6 +386,9 @@ def rules(play):
         b.key("Enter")
         time.sleep(0.3)
         check(b.shown("Form3"), "Enter closed the rules: their text did not have the keyboard")
+        typed = b.shown("Form3")["controls"]["Memo1"]["value"]
+        check(typed.count("\n") == text.count("\n") + 1, f"Enter in the rules' text gave {typed!r}")
+        text = typed
         places.append(b.shown("Form3")["outer"])
         if opening == 0:
             # Dragged by its title, the panel keeps its new place for the next opening.
@@ -479,7 +509,9 @@ def single_file(play):
         b.wait_ready()
         b.wait_form("Form2")
         play.shot("single-file")
-        check(b.js("return document.fonts.check('13px \"Comic Neue\"')"), "the fonts are not loaded from the single file")
+        faces = b.js("return [...document.fonts].map((f) => [f.family.replace(/\"/g, ''), f.weight, f.status])")
+        check(len(faces) >= 4 and all(status == "loaded" for _, _, status in faces),
+              f"the fonts are not all loaded from the single file: {faces}")
         play.start_game(0)
         play.check_layout(0)
         images = b.js("return [...document.querySelectorAll('.form[data-name=\"Form1\"] img')]"
@@ -488,7 +520,8 @@ def single_file(play):
         for outcome in ("right", "wrong", "missed"):
             play.play_question(0, outcome)
             play.dismiss("Enter")
-        check(not play.site.taken(), f"the single file made requests: {play.site.taken()}")
+        own = [r for r in play.site.taken() if r.own or r.referrer]
+        check(not own, f"the single file made requests: {own}")
     step("the single file plays from file:// with no request at all")
 
 
@@ -517,7 +550,7 @@ def offline(play):
     b.wait_ready()
     check(b.js("return !!navigator.serviceWorker.controller"), "the reloaded page has no service worker")
     from_worker = b.js("return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
-                       ".map((e) => [e.name, e.workerStart > 0 || e.deliveryType === 'cache' || e.transferSize === 0])")
+                       ".filter((e) => !/^(data|blob):|[/]words[/]/.test(e.name)).map((e) => [e.name, e.workerStart > 0])")
     check(from_worker and all(served for _, served in from_worker),
           f"files of the reloaded page not from the worker: {[n for n, s in from_worker if not s]}")
     play.start_game(2)
@@ -605,7 +638,48 @@ def privacy(play):
     step(f"no cookie, no web storage, no database; caches {kept['caches']}")
 
 
-SCENARIOS = {f.__name__: f for f in (start_panel, game_word_types, game_noun_gender, game_verb_groups,
+# Kept by the page from its first script on: the length of each sound it starts.
+SOUNDS_PLAYED = r"""
+window.brozetsSounds = [];
+const start = AudioBufferSourceNode.prototype.start;
+AudioBufferSourceNode.prototype.start = function (...rest) {
+    window.brozetsSounds.push(this.buffer ? Math.round(this.buffer.duration * 1000) : null);
+    return start.apply(this, rest);
+};
+"""
+
+
+def sounds(play):
+    """The two theme sounds decode in the browser at their own lengths, and each outcome starts
+    its own: the asterisk's for a right answer, the hand's otherwise."""
+    b = play.browser
+    b.cdp("Page.addScriptToEvaluateOnNewDocument", source=SOUNDS_PLAYED)
+    play.open()
+    lengths = b.js("""return (async () => {
+        const context = new OfflineAudioContext(2, 44100, 44100);
+        const out = {};
+        for (const name of ['dialog-information', 'dialog-error']) {
+            const bytes = await (await fetch('sounds/' + name + '.mp3')).arrayBuffer();
+            out[name] = Math.round((await context.decodeAudioData(bytes)).duration * 1000);
+        }
+        return out;
+    })()""")
+    # The theme's own: 60 ms and 499 ms of Ogg Vorbis.
+    check(abs(lengths["dialog-information"] - 60) <= 30 and abs(lengths["dialog-error"] - 499) <= 30,
+          f"the sounds decode to {lengths} ms, not about 60 and 499")
+    play.start_game(0)
+    for outcome, sound in (("right", "dialog-information"), ("wrong", "dialog-error"),
+                           ("missed", "dialog-error")):
+        before = len(b.js("return window.brozetsSounds"))
+        play.play_question(0, outcome)
+        played = b.js("return window.brozetsSounds")[before:]
+        check(played == [lengths[sound]], f"{outcome}: the sounds started were {played} ms long, "
+              f"not one of {lengths[sound]} ms ({sound})")
+        play.dismiss("Enter")
+    step(f"sounds of {lengths} ms, each outcome starting its own")
+
+
+SCENARIOS = {f.__name__: f for f in (sounds, start_panel, game_word_types, game_noun_gender, game_verb_groups,
                                      fall, rules, close_mid_game, teacher_lists, bad_teacher_list,
                                      single_file, offline, touch, ratio_two, privacy)}
 

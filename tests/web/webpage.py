@@ -53,7 +53,12 @@ def check(condition, message):
         raise Failure(message)
 
 
+quiet = False
+
+
 def step(message):
+    if quiet:
+        return
     print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
 
 
@@ -163,17 +168,33 @@ class Browser:
         self.profile.mkdir(parents=True, exist_ok=True)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        arguments = ["--headless=new", "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--no-first-run", "--no-default-browser-check",
-                     f"--user-data-dir={self.profile}", f"--window-size={size[0]},{size[1]}",
-                     f"--force-device-scale-factor={ratio}", "--lang=fr",
-                     # Every request goes through our server, the page's own included.
-                     f"--proxy-server=http://127.0.0.1:{site.server_address[1]}",
-                     "--proxy-bypass-list=<-loopback>"]
+        arguments = [
+            "--headless=new", "--disable-background-networking", "--disable-component-update",
+            "--disable-sync", "--no-first-run", "--no-default-browser-check", "--lang=fr",
+            f"--user-data-dir={self.profile}", f"--window-size={size[0]},{size[1]}",
+            # A screen of its own, as the game window fills it once "Commencer" asks for the
+            # whole screen; given in device pixels.
+            f"--force-device-scale-factor={ratio}",
+            f"--screen-info={{{size[0] * ratio}x{size[1] * ratio} devicePixelRatio={ratio}}}",
+            # As little of the browser's own housekeeping on the network as it allows.
+            "--no-pings", "--disable-domain-reliability", "--disable-client-side-phishing-detection",
+            "--disable-default-apps", "--dns-prefetch-disable",
+            "--disable-features=NetworkTimeServiceQuerying,OptimizationHints,Translate,MediaRouter,"
+            "AutofillServerCommunication,CertificateTransparencyComponentUpdater,"
+            "DialMediaRouteProvider,PreconnectToSearch,SignInProfileCreation",
+            # Every request goes through our server, the page's own included.
+            f"--proxy-server=http://127.0.0.1:{site.server_address[1]}",
+            "--proxy-bypass-list=<-loopback>",
+        ]
         if os.geteuid() == 0:
             arguments.append("--no-sandbox")
         for argument in arguments:
             options.add_argument(argument)
+        # The DevTools protocol's record of every request the page makes, to any address.
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        options.add_experimental_option("perfLoggingPrefs", {"enableNetwork": True, "enablePage": False})
+        self.page_requests = []
+        self.page_prefix = ""
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.set_script_timeout(30)
 
@@ -183,6 +204,18 @@ class Browser:
         finally:
             shutil.rmtree(self.work, ignore_errors=True)
 
+    def requests(self):
+        """Every address the page has asked for so far, as the browser's DevTools saw them."""
+        import json
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            # Only what our page's documents ask for: the browser's own pages (its new tab) too
+            # are in the record.
+            if message.get("method") == "Network.requestWillBeSent" and \
+                    message["params"].get("documentURL", "").startswith(self.page_prefix):
+                self.page_requests.append(message["params"]["request"]["url"])
+        return list(self.page_requests)
+
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
 
@@ -190,6 +223,11 @@ class Browser:
         return self.driver.execute_script(script, *arguments)
 
     def open(self, url):
+        # What the browser's first tab loaded before is not the page's.
+        self.page_prefix = ""
+        self.requests()
+        self.page_requests = []
+        self.page_prefix = url.rsplit("/", 1)[0] + "/"
         self.driver.get(url)
 
     def state(self):

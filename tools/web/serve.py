@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A static server for the site, on 127.0.0.1 only (`make web-serve`), which the browser tests and
 benchmarks also run in their own process. It compresses what compresses (gzip), as a static host
-would, and asks the browser to check each file again at every use, so that only the service worker
-makes the page work with no server. Given as the browser's proxy, it also sees every request for
+would, and asks the browser to check each file again at every use (a 304 when it has not
+changed), so that only the service worker makes the page work with no server. Given as the browser's proxy, it also sees every request for
 another origin; it answers none of them, and keeps them in its log with the others.
 
     serve.py [--port N] [--words DIR] SITE_DIR
@@ -13,8 +13,10 @@ another origin; it answers none of them, and keeps them in its log with the othe
 
 import argparse
 import gzip
+import hashlib
 import http.server
 import mimetypes
+import socket
 import sys
 import threading
 import urllib.parse
@@ -30,8 +32,10 @@ class Request:
     """One request as the server saw it: its address, whether it was for the site, and the bytes
     sent back, headers included."""
 
-    def __init__(self, method, url, own, status, sent):
+    def __init__(self, method, url, own, status, sent, referrer=None):
         self.method, self.url, self.own, self.status, self.sent = method, url, own, status, sent
+        # Who asked: a page's request names its page, the browser's own housekeeping does not.
+        self.referrer = referrer
 
     def __repr__(self):
         return f"{self.method} {self.url} {self.status} {self.sent} bytes"
@@ -45,7 +49,14 @@ class Site(http.server.ThreadingHTTPServer):
         self.words = Path(words).resolve() if words else None
         self.requests = []
         self.lock = threading.Lock()
+        self.connections = set()
+        self.stopped = False
         super().__init__(("127.0.0.1", port), Handler)
+
+    def handle_error(self, request, client_address):
+        # A browser drops the connections it no longer needs, a refused one most of all.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
     @property
     def origin(self):
@@ -62,14 +73,28 @@ class Site(http.server.ThreadingHTTPServer):
     def foreign(self):
         return [request for request in self.taken() if not request.own]
 
+    def foreign_from_site(self):
+        """Requests for another origin that the site's pages or worker made."""
+        return [request for request in self.foreign()
+                if request.referrer and request.referrer.startswith(self.origin)]
+
     def start(self):
         thread = threading.Thread(target=self.serve_forever, daemon=True)
         thread.start()
         return self
 
     def stop(self):
+        """Gone as a server gone from the network: the connections the browser keeps open for
+        its next requests are closed too, and nothing more is answered."""
+        self.stopped = True
         self.shutdown()
         self.server_close()
+        with self.lock:
+            for connection in self.connections:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -84,7 +109,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(status)
         for name, value in headers:
             self.send_header(name, value)
-        self.send_header("Content-Length", str(len(body)))
+        if status != 304:
+            self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self._sent = len(body)
         if self.command != "HEAD":
@@ -94,13 +120,28 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self._header_bytes = getattr(self, "_header_bytes", 0) + len(keyword) + len(value) + 4
         super().send_header(keyword, value)
 
+    def setup(self):
+        super().setup()
+        with self.server.lock:
+            self.server.connections.add(self.connection)
+
+    def finish(self):
+        with self.server.lock:
+            self.server.connections.discard(self.connection)
+        super().finish()
+
     def handle_one_request(self):
         self._header_bytes = 0
         self._sent = 0
+        if self.server.stopped:
+            self.close_connection = True
+            return
         super().handle_one_request()
 
     def done(self, url, own, status):
-        self.server.record(Request(self.command, url, own, status, self._sent + self._header_bytes))
+        referrer = self.headers.get("Referer") or self.headers.get("Origin")
+        self.server.record(Request(self.command, url, own, status, self._sent + self._header_bytes,
+                                   referrer))
 
     def do_CONNECT(self):
         self.answer(403)
@@ -138,9 +179,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.done(url, True, 404)
             return
         body = target.read_bytes()
+        # Checked again at every use, as a static host's files are: unchanged, it costs a 304.
+        tag = '"' + hashlib.sha256(body).hexdigest()[:20] + '"'
         headers = [("Content-Type", TYPES.get(target.suffix)
                     or mimetypes.guess_type(target.name)[0] or "application/octet-stream"),
-                   ("Cache-Control", "no-cache")]
+                   ("Cache-Control", "no-cache"), ("ETag", tag)]
+        if self.headers.get("If-None-Match") == tag:
+            self.answer(304, b"", headers[1:])
+            self.done(url, True, 304)
+            return
         if target.suffix in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", ""):
             body = gzip.compress(body, 9, mtime=0)
             headers.append(("Content-Encoding", "gzip"))

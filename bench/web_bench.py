@@ -1,0 +1,205 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the browser build costs, in headless Chromium on a fresh profile, the site served from
+127.0.0.1 (compressed as a static host does) through tools/web/serve.py, which counts the bytes:
+- the bytes a first game transfers at device pixel ratios 1 and 2, the service worker's copy for
+  offline play included (goal: under 1 MB at ratio 1);
+- the time from navigation to the start panel, on a fresh profile and then reloaded;
+- the ticks a second of the falling word, each one seen as the word's place changes;
+- the processor used by all of the browser's processes while a word falls, against the same page
+  with the word paused by the rules, and beside the desktop build's share in the same run
+  (fall_cpu_bench on an X server of its own), as a ratio; and, as a yardstick, the browser with a
+  bare page that moves a word-sized element one pixel down at each 1/64 s.
+Prints one line.
+
+    web_bench.py SITE_DIR ON_XVFB FALL_CPU_BENCH
+"""
+
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "web"))
+import webpage  # noqa: E402
+from play_page import Play  # noqa: E402
+from webpage import Browser, poll, start_site  # noqa: E402
+
+FALL_SECONDS = 6
+RELOADS = 5
+CLOCK = os.sysconf("SC_CLK_TCK")
+
+# Kept by the page from its first script on: when the start panel became ready.
+READY_CLOCK = r"""
+new MutationObserver((changes, observer) => {
+    if (document.body && document.body.dataset.ready === '1' && !window.brozetsReadyAt) {
+        window.brozetsReadyAt = performance.now();
+        observer.disconnect();
+    }
+}).observe(document, {attributes: true, subtree: true, childList: true});
+"""
+
+
+def processes_under(root):
+    children = {}
+    for entry in Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                fields = (entry / "stat").read_text().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            children.setdefault(int(fields[1]), []).append(int(entry.name))
+    found, todo = [], [root]
+    while todo:
+        pid = todo.pop()
+        found.append(pid)
+        todo.extend(children.get(pid, []))
+    return found
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        total += int(fields[11]) + int(fields[12])
+    return total / CLOCK
+
+
+def browser_share(play, seconds):
+    pids = processes_under(play.browser.driver.service.process.pid)
+    before, start = cpu_seconds(pids), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+
+
+def first_game(site, ratio, out):
+    """A whole game pushed straight down, on a fresh profile; returns bytes, start time, figures."""
+    play = Play(site, out, ratio)
+    try:
+        b = play.browser
+        b.cdp("Page.addScriptToEvaluateOnNewDocument", source=READY_CLOCK)
+        play.open()
+        cold = b.js("return window.brozetsReadyAt")
+        play.start_game(0)
+        figures = {}
+        if ratio == 1:
+            play.question()
+            b.watch_word()
+            falling = browser_share(play, FALL_SECONDS)
+            moves = b.moves()
+            figures["ticks"] = (len(moves) - 1) / ((moves[-1]["t"] - moves[0]["t"]) / 1000)
+            b.key("F1")
+            b.wait_form("Form3")
+            paused = browser_share(play, FALL_SECONDS)
+            b.key("Tab")
+            b.key("Space")
+            b.wait_gone("Form3")
+            figures["cpu"] = (falling, paused)
+        for number in range(20):
+            play.question()
+            play.push_down_until_message()
+            play.dismiss("Enter")
+        check_final = poll(10, b.message)
+        if not check_final or not check_final["text"].startswith("Fini !"):
+            raise RuntimeError(f"no final score: {check_final}")
+        play.dismiss("Enter")
+        # The worker's copy for offline play is part of what a first visit costs.
+        wait_quiet(play.site)
+        sent = sum(r.sent for r in play.site.taken() if r.own)
+        wasm = sum(r.sent for r in play.site.taken() if r.own and r.url.endswith(".wasm"))
+        figures["wasm"] = wasm
+        warm = []
+        for _ in range(RELOADS if ratio == 1 else 0):
+            b.driver.refresh()
+            b.wait_ready()
+            warm.append(b.js("return window.brozetsReadyAt"))
+        play.no_foreign_requests()
+        return sent, cold, warm, figures
+    finally:
+        play.close()
+
+
+def wait_quiet(site, quiet=2, limit=30):
+    """Until the server has seen no new request for quiet seconds."""
+    count, since, end = -1, time.monotonic(), time.monotonic() + limit
+    while time.monotonic() < end:
+        if len(site.taken()) != count:
+            count, since = len(site.taken()), time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+        time.sleep(0.1)
+
+
+# The yardstick: the least a page can do to move a word down a pixel at each tick of the grid.
+FLOOR_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"></head>
+<body style="margin:0;background:#efd157"><div id="w" style="position:absolute;left:512px;top:0;
+width:12px;height:120px;font:bold 13px sans-serif;white-space:pre">m\no\nt</div><script>
+const w = document.getElementById('w'); const start = performance.now(); let y = 0;
+function tick() { y = (y + 1) % 500; w.style.top = y + "px";
+  const next = start + Math.ceil((performance.now() - start + 1) / 15.625) * 15.625;
+  setTimeout(tick, next - performance.now()); }
+tick(); document.body.dataset.ready = '1';</script></body></html>"""
+
+
+def floor_share(out):
+    folder = Path(out) / "floor"
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / "index.html").write_text(FLOOR_PAGE)
+    site = start_site(folder)
+    browser = Browser(site)
+    try:
+        browser.open(site.origin + "/")
+        browser.wait_ready()
+        time.sleep(1)
+        pids = processes_under(browser.driver.service.process.pid)
+        before, start = cpu_seconds(pids), time.monotonic()
+        time.sleep(FALL_SECONDS)
+        return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+    finally:
+        browser.close()
+        site.stop()
+
+
+def desktop_share(on_xvfb, fall_cpu_bench):
+    line = subprocess.run(["bash", on_xvfb, fall_cpu_bench], capture_output=True, text=True,
+                          check=True).stdout
+    game = float(re.search(r"word falling ([0-9.]+)% of a core", line).group(1))
+    server = re.search(r"X server ([0-9.]+)% while falling", line)
+    return game, float(server.group(1)) if server else 0.0
+
+
+def main(arguments):
+    if len(arguments) != 3:
+        print("usage: web_bench.py SITE_DIR ON_XVFB FALL_CPU_BENCH", file=sys.stderr)
+        return 2
+    site, on_xvfb, fall_cpu_bench = arguments
+    webpage.quiet = True
+    out = Path(tempfile.mkdtemp(prefix="brozets-web-bench-"))
+    sent1, cold, warm, figures = first_game(site, 1, out)
+    sent2, _, _, figures2 = first_game(site, 2, out)
+    floor = floor_share(out)
+    shutil.rmtree(out, ignore_errors=True)
+    game, server = desktop_share(on_xvfb, fall_cpu_bench)
+    falling, paused = figures["cpu"]
+    desktop = game + server
+    print(f"web_bench: first game {sent1 / 1000:.0f} kB at ratio 1 (goal under 1000 kB: "
+          f"{'met' if sent1 < 1e6 else 'missed'}; the module {figures['wasm'] / 1000:.0f} kB of it), "
+          f"{sent2 / 1000:.0f} kB at ratio 2, compressed, offline copy included; start panel {cold:.0f} ms after navigation on a fresh profile, "
+          f"{statistics.median(warm):.0f} ms reloaded (median of {len(warm)}); "
+          f"{figures['ticks']:.2f} ticks/s; browser {falling:.2f}% of a core while a word falls, "
+          f"{paused:.2f}% paused; desktop build {game:.2f}% + X server {server:.2f}% = "
+          f"{desktop:.2f}%: the browser uses {falling / desktop if desktop else 0:.1f}x the desktop's; "
+          f"a bare page moving a word at each tick {floor:.2f}%")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
