@@ -42,6 +42,8 @@ struct FoldersCase {
     std::vector<std::string> folders;
 };
 
+// The desktop's folders, with Linux's paths (on Windows none of them is absolute).
+#ifndef _WIN32
 TEST(WordFolders, theUsersFolderComesFirstThenEachSystemFolder)
 {
     const std::vector<FoldersCase> cases = {
@@ -65,6 +67,37 @@ TEST(WordFolders, theUsersFolderComesFirstThenEachSystemFolder)
             folders.push_back(f.string());
         EXPECT_EQ(folders, c.folders) << (c.dataHome ? c.dataHome : "(unset)") << " "
                                       << (c.dataDirs ? c.dataDirs : "(unset)");
+    }
+}
+#endif
+
+// Windows's folders, with paths absolute on the system the test runs on: under the root of the
+// folder of the moment (C:\ under Wine, / on Linux).
+TEST(WindowsWordFolders, theAccountsFolderComesFirstThenTheMachines)
+{
+    const fs::path root = fs::current_path().root_path();
+    const fs::path appData = root / "Users" / "m" / "AppData" / "Roaming";
+    const fs::path programData = root / "ProgramData";
+    const auto words = [](const fs::path& base) { return base / "Brozets" / "words"; };
+    struct Case {
+        fs::path appData;
+        fs::path programData;
+        std::vector<fs::path> folders;
+    };
+    const std::vector<Case> cases = {
+        {appData, programData, {words(appData), words(programData)}},
+        {{}, programData, {words(programData)}}, // empty is unset
+        {appData, {}, {words(appData)}},
+        {{}, {}, {}},
+        // A relative path is ignored; a folder named twice is read once; a trailing separator
+        // or a dot changes nothing.
+        {"AppData", programData, {words(programData)}},
+        {programData, programData / "", {words(programData)}},
+        {appData / "." / "", programData, {words(appData), words(programData)}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowsWordFolders(c.appData, c.programData), c.folders)
+            << c.appData << " " << c.programData;
     }
 }
 
@@ -161,6 +194,8 @@ TEST_F(TeacherListsFixture, aBadFileFallsBackToTheEmbeddedListWhileTheOthersAppl
     EXPECT_EQ(lists.ignored, std::vector<fs::path> {temp.path() / "user/brozets/words/NOM.txt"});
 }
 
+// Windows's folders know no two names that differ in case alone.
+#ifndef _WIN32
 TEST_F(TeacherListsFixture, twoFilesForOneListInAFolderAreToldAndTheFirstByNameIsRead)
 {
     write(folder("user") / "noms.txt", "loup\n");
@@ -175,6 +210,7 @@ TEST_F(TeacherListsFixture, twoFilesForOneListInAFolderAreToldAndTheFirstByNameI
         "pas");
     EXPECT_TRUE(lists.AllUsable());
 }
+#endif
 
 TEST_F(TeacherListsFixture, aWordInTwoListsOfOneDrillIsAWarningUnlessBothAreTheGames)
 {
