@@ -6,7 +6,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz
+.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz \
+	windows windows-test
 
 all: build
 
@@ -48,6 +49,7 @@ run: configure-game
 test: build
 	@echo "Running the tests"
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory windows-test
 
 bench: build
 	@cmake --build $(BUILD) --target bench
@@ -87,3 +89,20 @@ package: setup-tests configure-game
 
 clean:
 	rm -rf $(BUILD)
+
+# The Windows build, cross-compiled with MinGW-w64 into its own folder: libjpeg-turbo from Debian's
+# source first (once), then the program and the tests, which run under Wine (`make windows-test`,
+# and `make test` after the Linux tests).
+WINDOWS_BUILD ?= build-windows
+WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/mingw-w64-x86_64.cmake)
+windows: setup-tests
+	@bash tools/libjpeg-turbo.sh $(WINDOWS_BUILD)/deps -- $(WINDOWS_TOOLCHAIN)
+	@test -f $(WINDOWS_BUILD)/build.ninja || { echo "Configuring the Windows build in $(WINDOWS_BUILD)/"; \
+		cmake -S . -B $(WINDOWS_BUILD) -G Ninja --log-level=NOTICE $(WINDOWS_TOOLCHAIN) -DBUILD_TESTING=ON \
+			$(CMAKE_FLAGS); }
+	@echo "Building the Windows program and its tests"
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-test: windows
+	@echo "Running the Windows tests under Wine"
+	@ctest --test-dir $(WINDOWS_BUILD) -L wine --output-on-failure -j $(JOBS)

@@ -37,6 +37,9 @@ test_packages=(
     clang libclang-rt-14-dev
     # the Debian package and its checks: the menu entry, the software-centre description, lintian
     dpkg-dev desktop-file-utils appstream lintian
+    # the Windows build (`make windows`): the cross compiler, libjpeg-turbo's SIMD code and its
+    # source's unpacking, the tests under Wine, the installer and the MSI
+    g++-mingw-w64-x86-64-posix nasm xz-utils wine wine64 nsis wixl msitools zip
 )
 
 case ${1:-} in
