@@ -106,7 +106,8 @@ bool Win32Backend::ProcessEvent()
         return false;
     // A timer that is due goes first: a stream of messages does not hold the falling word back.
     const std::vector<HANDLE> timers = TimerPeer::Armed();
-    const auto count = static_cast<DWORD>(std::min<std::size_t>(timers.size(), MAXIMUM_WAIT_OBJECTS - 1));
+    const auto count
+        = static_cast<DWORD>(std::min<std::size_t>(timers.size(), MAXIMUM_WAIT_OBJECTS - 1));
     const DWORD woken = MsgWaitForMultipleObjectsEx(
         count, timers.data(), INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (woken >= WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + count) {

@@ -141,8 +141,8 @@ public:
         const TJPEGImage& graphic = image_.Picture()->Graphic();
         if (graphic.Empty())
             return;
-        const RECT area = Win32Dpi::ToDevice(image_.Left(), image_.Top(), graphic.Width(),
-            graphic.Height(), Host()->Dpi());
+        const RECT area = Win32Dpi::ToDevice(
+            image_.Left(), image_.Top(), graphic.Width(), graphic.Height(), Host()->Dpi());
         const bool sharp = Host()->Dpi() > Win32Dpi::Design;
         if (!bitmap_ || sharp != sharp_) {
             Forget();
@@ -293,10 +293,10 @@ protected:
 
     static HWND MakeChild(FormPeer& host, const wchar_t* windowClass, DWORD style, DWORD exStyle)
     {
-        const HWND window = CreateWindowExW(exStyle, windowClass, L"",
-            style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, host.Window(),
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
-            GetModuleHandleW(nullptr), nullptr);
+        const HWND window
+            = CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0,
+                0, 0, host.Window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
+                GetModuleHandleW(nullptr), nullptr);
         if (!window)
             throw std::runtime_error("Windows made no window for a control");
         // Drawn over the controls made before it, as the designs have it.
@@ -356,14 +356,20 @@ public:
         : WindowedPeer(group, host, L"BUTTON", BS_GROUPBOX)
         , group_(group)
     {
+        SetWindowSubclass(Window(), FillInside, 0, reinterpret_cast<DWORD_PTR>(this));
         ApplyAll();
     }
 
-    ~RadioGroupPeer() override { DestroyItems(); }
+    ~RadioGroupPeer() override
+    {
+        RemoveWindowSubclass(Window(), FillInside, 0);
+        DestroyItems();
+    }
 
     bool Owns(HWND window) const override
     {
-        return window == Window() || std::find(items_.begin(), items_.end(), window) != items_.end();
+        return window == Window()
+            || std::find(items_.begin(), items_.end(), window) != items_.end();
     }
 
     std::vector<HWND> FocusChain() const override
@@ -429,6 +435,22 @@ protected:
     }
 
 private:
+    // A group box draws its frame and caption only; the form, which does not paint beneath its
+    // child windows, leaves the inside to it.
+    static LRESULT CALLBACK FillInside(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+    {
+        if (message == WM_ERASEBKGND) {
+            auto* peer = reinterpret_cast<RadioGroupPeer*>(data);
+            RECT inside {};
+            GetClientRect(window, &inside);
+            FillRect(reinterpret_cast<HDC>(wParam), &inside,
+                peer->inside_.Of(ToColorRef(peer->Control().Color())));
+            return 1;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
     void DestroyItems()
     {
         for (HWND item : items_)
@@ -476,13 +498,14 @@ private:
         const int rowHeight = height / rows;
         const int first = top + height % rows / 2;
         for (int i = 0; i < rows; ++i) {
-            SetWindowPos(items_[static_cast<std::size_t>(i)], nullptr, left,
-                first + i * rowHeight, width, rowHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(items_[static_cast<std::size_t>(i)], nullptr, left, first + i * rowHeight,
+                width, rowHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
 
     TRadioGroup& group_;
     std::vector<HWND> items_;
+    SolidBrush inside_;
 };
 
 class MemoPeer final : public WindowedPeer

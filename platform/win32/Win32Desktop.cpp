@@ -6,10 +6,9 @@
 #include "Win32Convert.h"
 #include "platform/Desktop.h"
 
-#include <shellapi.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <shellapi.h>
 
 namespace
 {

@@ -60,8 +60,8 @@ public:
         int widest = 0;
         for (std::size_t start = 0; start <= message.size();) {
             const std::size_t end = std::min(message.find(L"\r\n", start), message.size());
-            widest = std::max(
-                widest, Win32Fonts::TextWidth(font, std::wstring_view(message).substr(start, end - start)));
+            widest = std::max(widest,
+                Win32Fonts::TextWidth(font, std::wstring_view(message).substr(start, end - start)));
             start = end + 2;
         }
         // Wide enough for the whole title beside the close box.
@@ -69,7 +69,8 @@ public:
         metrics.cbSize = sizeof metrics;
         SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
         const HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
-        const int titleWidth = Win32Fonts::TextWidth(captionFont, ToWide(title)) + 3 * metrics.iCaptionWidth;
+        const int titleWidth
+            = Win32Fonts::TextWidth(captionFont, ToWide(title)) + 3 * metrics.iCaptionWidth;
         DeleteObject(captionFont);
         const int marginX = Win32Dpi::ToDevice(MarginX, dpi);
         int textWidth = std::min(wrap, std::max(widest, titleWidth - 2 * marginX));
@@ -86,17 +87,19 @@ public:
         const int textHeight = measured.bottom;
 
         const int top = Win32Dpi::ToDevice(MarginTop, dpi);
-        const SIZE button {Win32Dpi::ToDevice(ButtonSize.cx, dpi), Win32Dpi::ToDevice(ButtonSize.cy, dpi)};
+        const SIZE button {
+            Win32Dpi::ToDevice(ButtonSize.cx, dpi), Win32Dpi::ToDevice(ButtonSize.cy, dpi)};
         const int buttonTop = top + textHeight + Win32Dpi::ToDevice(Spacing, dpi);
-        const SIZE client {textWidth + 2 * marginX,
-            buttonTop + button.cy + Win32Dpi::ToDevice(MarginBottom, dpi)};
+        const SIZE client {
+            textWidth + 2 * marginX, buttonTop + button.cy + Win32Dpi::ToDevice(MarginBottom, dpi)};
 
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         const HWND label = CreateWindowExW(0, L"STATIC", message.c_str(),
             WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, marginX, top, textWidth,
             textHeight, window_, nullptr, instance, nullptr);
-        ok_ = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-            (client.cx - button.cx) / 2, buttonTop, button.cx, button.cy, window_,
+        ok_ = CreateWindowExW(0, L"BUTTON", L"OK",
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, (client.cx - button.cx) / 2,
+            buttonTop, button.cx, button.cy, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -105,8 +108,10 @@ public:
         const RECT frame = Win32Dpi::Frame(style, exStyle, dpi);
         const int width = client.cx + frame.right - frame.left;
         const int height = client.cy + frame.bottom - frame.top;
-        const int left = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
-        const int topEdge = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
+        const int left
+            = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
+        const int topEdge
+            = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
         SetWindowPos(window_, nullptr, left, topEdge, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 

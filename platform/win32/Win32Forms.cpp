@@ -67,9 +67,9 @@ bool Contains(const RECT& area, POINT point)
 HWND TopWindow::Make(TopWindow& handler, const wchar_t* title, DWORD style, DWORD exStyle)
 {
     RegisterWindowClass();
-    const HWND window = CreateWindowExW(exStyle, WindowClass, title, style, CW_USEDEFAULT,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
-        &handler);
+    const HWND window
+        = CreateWindowExW(exStyle, WindowClass, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), &handler);
     if (!window)
         throw std::runtime_error("Windows made no window");
     return window;
@@ -250,7 +250,8 @@ void FormPeer::Update(Change what)
 
 void FormPeer::ApplyStyle()
 {
-    const LONG_PTR kept = GetWindowLongPtrW(window_, GWL_STYLE) & (WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE | WS_DISABLED);
+    const LONG_PTR kept = GetWindowLongPtrW(window_, GWL_STYLE)
+        & (WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE | WS_DISABLED);
     SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(Style()) | kept);
     SetWindowLongPtrW(window_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
     SetWindowPos(window_, nullptr, 0, 0, 0, 0,
@@ -265,7 +266,8 @@ void FormPeer::ApplyBounds()
         return;
     const TSize client = ModelClient();
     const RECT frame = Win32Dpi::Frame(Style(), ExStyle(), dpi_);
-    const int width = Win32Dpi::ToDevice(std::max(0, client.Width), dpi_) + frame.right - frame.left;
+    const int width
+        = Win32Dpi::ToDevice(std::max(0, client.Width), dpi_) + frame.right - frame.left;
     const int height
         = Win32Dpi::ToDevice(std::max(0, client.Height), dpi_) + frame.bottom - frame.top;
     // A centred form is placed when first shown; after that, where its Left and Top say.
@@ -285,8 +287,10 @@ void FormPeer::Centre()
     const LONG width = window.right - window.left;
     const LONG height = window.bottom - window.top;
     const RECT& screen = monitor.rcMonitor;
-    const LONG left = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
-    const LONG top = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
+    const LONG left
+        = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
+    const LONG top
+        = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
     SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -400,7 +404,8 @@ void FormPeer::Paint()
     if (!buffer_ || bufferSize_.cx != client.right || bufferSize_.cy != client.bottom) {
         if (buffer_)
             DeleteObject(buffer_);
-        buffer_ = CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
+        buffer_
+            = CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
         bufferSize_ = SIZE {client.right, client.bottom};
     }
     const HDC memory = CreateCompatibleDC(dc);
@@ -580,8 +585,10 @@ LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
             const RECT maximized = MaximizedWindow();
             const RECT screen = PrimaryMonitor().rcMonitor;
-            limits->ptMaxPosition = POINT {maximized.left - screen.left, maximized.top - screen.top};
-            limits->ptMaxSize = POINT {maximized.right - maximized.left, maximized.bottom - maximized.top};
+            limits->ptMaxPosition
+                = POINT {maximized.left - screen.left, maximized.top - screen.top};
+            limits->ptMaxSize
+                = POINT {maximized.right - maximized.left, maximized.bottom - maximized.top};
             limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, limits->ptMaxSize.x);
             limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, limits->ptMaxSize.y);
             return 0;
@@ -606,12 +613,14 @@ LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
         if (ControlPeer* child = ChildOwning(reinterpret_cast<HWND>(lParam))) {
-            if (HBRUSH brush = child->Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+            if (HBRUSH brush
+                = child->Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
                 return reinterpret_cast<LRESULT>(brush);
         }
         break;
     case WM_LBUTTONDOWN:
-        pressed_ = DrawnAt(POINT {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        pressed_ = DrawnAt(
+            POINT {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     case WM_LBUTTONUP: {
         ControlPeer* pressed = std::exchange(pressed_, nullptr);
@@ -636,7 +645,8 @@ LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             const HWND focus = GetFocus();
             if (focus && IsChild(window_, focus))
                 focus_ = focus;
-        } else if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_)) {
+        } else if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_)
+            && IsWindowEnabled(focus_)) {
             SetFocus(focus_);
         } else {
             FocusFirst();

@@ -13,6 +13,7 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// Needs the types of windows.h before it.
 #include <commctrl.h>
 
 #undef RT_RCDATA
