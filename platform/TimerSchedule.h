@@ -33,4 +33,16 @@ constexpr Clock::time_point Next(
     return next;
 }
 
+// When to tick again after a tick that was due at `due` and has just run, at `now`: the next step
+// of the grid still ahead, or the one after it when that is less than half a period away, so that
+// after a late tick two ticks never come almost together.
+constexpr Clock::time_point AfterTick(
+    Clock::time_point due, std::chrono::nanoseconds period, Clock::time_point now)
+{
+    auto next = Next(due, period, now);
+    if (next - now < period / 2)
+        next += period;
+    return next;
+}
+
 } // namespace TimerSchedule

@@ -54,4 +54,27 @@ TEST(TimerSchedule, lateTicksAreDroppedNotBurst)
     EXPECT_EQ(TimerSchedule::Next(last, period, last + 1ms), last + period);
 }
 
+TEST(TimerSchedule, afterALateTickTheNextIsNeverAlmostUpon)
+{
+    const auto period = TimerSchedule::Period(1);
+    const Clock::time_point due {};
+    struct Case {
+        std::chrono::nanoseconds late;
+        std::chrono::nanoseconds next; // from `due`
+    };
+    const Case cases[] = {
+        {0ns, period}, // on time: one period on
+        {period / 2, period}, // the next step half a period ahead: still taken
+        {period / 2 + 1ns, 2 * period}, // less than half a period ahead: skipped
+        {period - 1ns, 2 * period},
+        {period + 1ns, 2 * period}, // past a whole step: still on the grid
+        {3 * period + period * 3 / 4, 5 * period},
+    };
+    for (const Case& c : cases) {
+        const auto next = TimerSchedule::AfterTick(due, period, due + c.late);
+        EXPECT_EQ(next - due, c.next) << c.late.count() << " ns late";
+        EXPECT_GE(next - (due + c.late), period / 2);
+    }
+}
+
 } // namespace
