@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz \
-	windows windows-test
+	windows windows-test windows-package
 
 all: build
 
@@ -106,3 +106,10 @@ windows: setup-tests
 windows-test: windows
 	@echo "Running the Windows tests under Wine"
 	@ctest --test-dir $(WINDOWS_BUILD) -L wine --output-on-failure -j $(JOBS)
+
+# The Windows packages, left in $(WINDOWS_BUILD)/packaging/windows: the portable zip, the installer
+# and the MSI. The same commit gives the same bytes.
+windows-package: windows
+	@echo "Making the Windows zip, installer and MSI"
+	@cmake --build $(WINDOWS_BUILD) --target windows-package
+	@ls $(abspath $(WINDOWS_BUILD))/packaging/windows/brozets-*

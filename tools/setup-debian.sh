@@ -38,8 +38,9 @@ test_packages=(
     # the Debian package and its checks: the menu entry, the software-centre description, lintian
     dpkg-dev desktop-file-utils appstream lintian
     # the Windows build (`make windows`): the cross compiler, libjpeg-turbo's SIMD code and its
-    # source's unpacking, the tests under Wine, the installer and the MSI
-    g++-mingw-w64-x86-64-posix nasm xz-utils wine wine64 nsis wixl msitools zip
+    # source's unpacking, the tests under Wine; its packages (`make windows-package`): the zip,
+    # the installer, the MSI and its summary's times (python3), and their test (unzip)
+    g++-mingw-w64-x86-64-posix nasm xz-utils wine wine64 nsis wixl msitools zip python3 unzip
 )
 
 case ${1:-} in
