@@ -3,7 +3,8 @@
 # Gives an MSI made by wixl the same bytes at every build of one commit: wixl (msitools 0.101)
 # writes the time of the build into the summary information's creation and last-saved times and
 # a random package code into its revision number. This puts the given time and code there
-# instead, in place (the values keep their sizes, so nothing else moves).
+# instead, and the package's language (French) into its template, where wixl always writes
+# English's; in place (the values keep their sizes, so nothing else moves).
 #
 #   msi-summary.py MSI EPOCH PACKAGE_CODE
 import re
@@ -32,9 +33,15 @@ def main():
              + (b"\x40\x00\x00\x00" + filetime) * 2)
     start, end = found[0].span()
     assert end - start == len(value)
+    # The template: the platform and the language, a string of 9 bytes with its NUL.
+    template = b"\x1e\x00\x00\x00\x09\x00\x00\x00x64;1033\x00"
+    if data.count(template) != 1:
+        sys.exit(f"msi-summary.py: {path}: not one template x64;1033")
     with open(path, "r+b") as f:
         f.seek(start)
         f.write(value)
+        f.seek(data.index(template))
+        f.write(template.replace(b"1033", b"1036"))
 
 
 main()
