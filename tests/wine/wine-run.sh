@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a program of the Windows build under Wine, in the build's own Wine prefix: CTest and the
-# build start every Windows program through this (CMAKE_CROSSCOMPILING_EMULATOR).
+# Runs a program of the Windows build under Wine, in the build's own Wine prefix: CTest starts
+# every Windows program through this (CMAKE_CROSSCOMPILING_EMULATOR).
 #
 #   wine-run.sh PREFIX PROGRAM [ARGS...]
 #
