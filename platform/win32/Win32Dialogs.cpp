@@ -148,6 +148,12 @@ public:
         case WM_CLOSE:
             done_ = true;
             return 0;
+        case WM_ERASEBKGND: {
+            RECT client {};
+            GetClientRect(window, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+            return 1;
+        }
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
                 done_ = true;
