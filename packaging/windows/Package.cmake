@@ -37,13 +37,11 @@ file(COPY_FILE ${SOURCE_DIR}/LICENSE ${stage}/LICENSE.txt)
 file(COPY_FILE /usr/share/common-licenses/MPL-2.0 ${stage}/MPL-2.0.txt)
 # The word lists' notices, as the Debian package has them, with the places of this package.
 file(READ ${SOURCE_DIR}/packaging/copyright notices)
-foreach(place IN ITEMS
-        "On Debian systems, the complete text" "The complete text"
-        "`/usr/share/common-licenses/GPL-3'" "LICENSE.txt"
-        "`/usr/share/common-licenses/MPL-2.0'" "MPL-2.0.txt"
-        "/usr/share/doc/brozets/words/" "the folder words beside this file")
-    list(APPEND places "${place}")
-endforeach()
+set(places # each text, then what stands for it
+    "On Debian systems, the complete text" "The complete text"
+    "`/usr/share/common-licenses/GPL-3'" "LICENSE.txt"
+    "`/usr/share/common-licenses/MPL-2.0'" "MPL-2.0.txt"
+    "/usr/share/doc/brozets/words/" "the folder words beside this file")
 list(LENGTH places count)
 math(EXPR last "${count} - 1")
 foreach(i RANGE 0 ${last} 2)
