@@ -39,4 +39,7 @@ if [[ ! -f $made ]]; then
     fi
     exec 9>&-
 fi
+# The prefix's server, when none runs yet, started here without our output: it outlives the
+# program by a few seconds, and whatever reads our output would wait for it.
+wineserver </dev/null >/dev/null 2>&1 || true
 exec wine "$@"
