@@ -39,4 +39,4 @@ wine_cpu=$(sed -n 's/.*word falling \([0-9.]*\)% of a core.*/\1/p' <<<"$wine")
 }
 awk -v lt="$linux_ticks" -v lc="$linux_cpu" -v wt="$wine_ticks" -v wc="$wine_cpu" 'BEGIN {
     printf "wine vs linux: %.1f vs %.1f ticks/s; word falling %.2f%% vs %.2f%% of a core: %.1fx\n",
-        wt, lt, wc, lc, lc > 0 ? wc / lc : 0 }'
+        wt, lt, wc, lc, (lc > 0 ? wc / lc : 0) }'

@@ -192,6 +192,18 @@ message_box()
     box_window=$(titled Brozets "$game_window")
 }
 
+# Pushes the word down with the down arrow until a message box opens; sets box_window.
+push_down_until_message()
+{
+    local presses=0
+    until message_box; do
+        ((presses < 200)) || fail "no message box after $presses presses of the down arrow"
+        running
+        xdotool key --delay 10 Down Down Down Down Down
+        presses=$((presses + 5))
+    done
+}
+
 # check_message_box: centred, above the game window, with the keyboard. Sets box_h, the height
 # of its text's lines on the screen.
 check_message_box()
@@ -283,12 +295,7 @@ play_whole_game()
             local steps=$(((word_x + word_w / 2 - first_basket) / 10))
             ((steps > 0)) && xdotool key --delay 5 $(printf 'Left %.0s' $(seq 1 "$steps"))
         fi
-        local presses=0
-        until message_box; do
-            ((presses < 200)) || fail "question $question of $1: no message box"
-            xdotool key --delay 10 Down Down Down Down Down
-            presses=$((presses + 5))
-        done
+        push_down_until_message
         check_message_box
         lines=$(box_lines)
         ((question == 1 && lines != 1)) && fail "a word steered off the window is not \"Raté !\" (text $box_h high)"
@@ -375,12 +382,7 @@ cp "$work/now.png" "$out/question.png"
 step "steered to x $word_x"
 
 # Pushed down into a basket: a box, closed with Enter, and the next word at the top.
-presses=0
-until message_box; do
-    ((presses < 200)) || fail "no message box after $presses presses of the down arrow"
-    xdotool key --delay 10 Down Down Down Down Down
-    presses=$((presses + 5))
-done
+push_down_until_message
 check_message_box
 cp "$work/box.png" "$out/message.png"
 dismiss Return
