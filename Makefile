@@ -51,8 +51,12 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory windows-test
 
-bench: build
+# The Linux build's benchmarks, then the Windows program under Wine beside the Linux build.
+bench: build windows
 	@cmake --build $(BUILD) --target bench
+	@cmake --build $(WINDOWS_BUILD) --target wine_fall_bench
+	@bash bench/wine/compare.sh $(BUILD)/bench/fall_cpu_bench $(WINDOWS_BUILD)/bench/wine/wine_fall_bench.exe \
+		$(abspath $(WINDOWS_BUILD))/bench/wine/desktop-prefix
 
 # The tests that need no desktop again, built with AddressSanitizer (its leak checker included)
 # and UndefinedBehaviorSanitizer; any report fails the run.

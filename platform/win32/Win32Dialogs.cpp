@@ -137,9 +137,10 @@ public:
         SetFocus(ok_);
         while (!done_ && backend_.ProcessEvent()) { }
         beneath.Enable();
-        ShowWindow(window_, SW_HIDE);
+        // The window beneath is activated first, and gets the keyboard before the box hides.
         if (owner)
             SetForegroundWindow(owner);
+        ShowWindow(window_, SW_HIDE);
     }
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override

@@ -7,7 +7,6 @@
 #include "Win32Resources.h"
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 #include <utility>
 
@@ -350,10 +349,12 @@ void FormPeer::HideFormWindow()
     // activation rather than to some other program's window.
     if (owner)
         EnableWindow(owner, TRUE);
-    const bool wasActive = GetActiveWindow() == window_;
-    ShowWindow(window_, SW_HIDE);
-    if (owner && wasActive)
+    // Activated before this one hides, so that the keyboard goes straight to it: Wine, which
+    // hands the keyboard over as a window is activated, would otherwise leave it to the window
+    // going away.
+    if (owner && GetActiveWindow() == window_)
         SetForegroundWindow(owner);
+    ShowWindow(window_, SW_HIDE);
 }
 
 void FormPeer::RunModal()
@@ -456,15 +457,8 @@ ControlPeer* FormPeer::ChildOwning(HWND window) const
 
 std::vector<ControlPeer*> FormPeer::TabOrdered() const
 {
-    auto ordered = children_;
-    std::stable_sort(ordered.begin(), ordered.end(), [](ControlPeer* a, ControlPeer* b) {
-        const auto key = [](ControlPeer* p) {
-            const int order = p->Control().TabOrder();
-            return order < 0 ? INT_MAX : order;
-        };
-        return key(a) < key(b);
-    });
-    return ordered;
+    return InTabOrder(
+        children_, [](ControlPeer* child) -> const TControl& { return child->Control(); });
 }
 
 std::vector<HWND> FormPeer::FocusChain() const
