@@ -40,6 +40,8 @@ test_packages=(
     # the Windows build (`make windows`): the cross compiler, libjpeg-turbo's SIMD code and its
     # source's unpacking, the tests under Wine, the installer and the MSI
     g++-mingw-w64-x86-64-posix nasm xz-utils wine wine64 nsis wixl msitools zip
+    # Wine's own fonts, for what Wine draws itself under the Wine tests (title bars, message boxes)
+    fonts-wine
 )
 
 case ${1:-} in
