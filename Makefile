@@ -6,7 +6,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz web web-serve
+.PHONY: all setup setup-tests configure configure-game configure-tests build run test bench package clean test-sanitize fuzz \
+	web web-serve windows windows-test windows-package
 
 all: build
 
@@ -49,9 +50,15 @@ run: configure-game
 test: build web
 	@echo "Running the tests"
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory windows-test
 
-bench: build web
+# The Linux build's benchmarks with the browser's, then the Windows program under Wine beside the
+# Linux build.
+bench: build web windows
 	@cmake --build $(BUILD) --target bench
+	@cmake --build $(WINDOWS_BUILD) --target wine_fall_bench
+	@bash bench/wine/compare.sh $(BUILD)/bench/fall_cpu_bench $(WINDOWS_BUILD)/bench/wine/wine_fall_bench.exe \
+		$(abspath $(WINDOWS_BUILD))/bench/wine/desktop-prefix
 
 # The tests that need no desktop again, built with AddressSanitizer (its leak checker included)
 # and UndefinedBehaviorSanitizer; any report fails the run.
@@ -111,3 +118,27 @@ web-serve: web
 
 clean:
 	rm -rf $(BUILD)
+
+# The Windows build, cross-compiled with MinGW-w64 into its own folder: libjpeg-turbo from Debian's
+# source first (once), then the program and the tests, which run under Wine (`make windows-test`,
+# and `make test` after the Linux tests).
+WINDOWS_BUILD ?= build-windows
+WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/mingw-w64-x86_64.cmake)
+windows: setup-tests
+	@bash tools/libjpeg-turbo.sh $(WINDOWS_BUILD)/deps -- $(WINDOWS_TOOLCHAIN)
+	@test -f $(WINDOWS_BUILD)/build.ninja || { echo "Configuring the Windows build in $(WINDOWS_BUILD)/"; \
+		cmake -S . -B $(WINDOWS_BUILD) -G Ninja --log-level=NOTICE $(WINDOWS_TOOLCHAIN) -DBUILD_TESTING=ON \
+			$(CMAKE_FLAGS); }
+	@echo "Building the Windows program and its tests"
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-test: windows
+	@echo "Running the Windows tests under Wine"
+	@ctest --test-dir $(WINDOWS_BUILD) -L wine --output-on-failure -j $(JOBS)
+
+# The Windows packages, left in $(WINDOWS_BUILD)/packaging/windows: the portable zip, the installer
+# and the MSI. The same commit gives the same bytes.
+windows-package: windows
+	@echo "Making the Windows zip, installer and MSI"
+	@cmake --build $(WINDOWS_BUILD) --target windows-package
+	@ls $(abspath $(WINDOWS_BUILD))/packaging/windows/brozets-*

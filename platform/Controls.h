@@ -8,6 +8,8 @@
 #include "Jpeg.h"
 #include "Text.h"
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -121,6 +123,22 @@ private:
     int tabOrder_ = -1;
     std::unique_ptr<Peer> peer_;
 };
+
+// The order the Tab key visits controls in: by TabOrder, those without one after the others, and
+// otherwise in the order they were made (the order of `items`). `control` gives each item's
+// control.
+template<class Item, class ControlOf>
+std::vector<Item> InTabOrder(std::vector<Item> items, ControlOf control)
+{
+    std::stable_sort(items.begin(), items.end(), [&control](const Item& a, const Item& b) {
+        const auto key = [&control](const Item& item) {
+            const int order = control(item).TabOrder();
+            return order < 0 ? INT_MAX : order;
+        };
+        return key(a) < key(b);
+    });
+    return items;
+}
 
 // A text label. Auto-sized, it is as wide as its widest line and as high as its lines; a line
 // ends at a carriage return (or a line feed), and a break at the very end starts no new line.

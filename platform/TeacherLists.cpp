@@ -22,14 +22,17 @@ namespace
 // What starts the line that sums up the problems left untold.
 constexpr char MoreMark = '\x85';
 
-// The folder under a data folder where the lists go.
+// The folder under a data folder where the lists go: as the desktop names its programs' folders
+// (in lower case) on Linux, as Windows does (as the program calls itself) there.
 const fs::path ListsUnder = fs::path("brozets") / "words";
+const fs::path WindowsListsUnder = fs::path("Brozets") / "words";
 
-void addFolder(std::vector<fs::path>& folders, const fs::path& base)
+void addFolder(
+    std::vector<fs::path>& folders, const fs::path& base, const fs::path& under = ListsUnder)
 {
     if (!base.is_absolute())
         return;
-    const fs::path folder = (base / ListsUnder).lexically_normal();
+    const fs::path folder = (base / under).lexically_normal();
     if (std::find(folders.begin(), folders.end(), folder) == folders.end())
         folders.push_back(folder);
 }
@@ -418,10 +421,27 @@ std::vector<fs::path> WordFolders(const char* home, const char* dataHome, const 
     return folders;
 }
 
+std::vector<fs::path> WindowsWordFolders(const fs::path& appData, const fs::path& programData)
+{
+    std::vector<fs::path> folders;
+    addFolder(folders, appData, WindowsListsUnder);
+    addFolder(folders, programData, WindowsListsUnder);
+    return folders;
+}
+
 std::vector<fs::path> WordFoldersFromEnvironment()
 {
+#ifdef _WIN32
+    // The wide variables: a folder named in letters of no code page still reads.
+    const auto variable = [](const wchar_t* name) {
+        const wchar_t* value = _wgetenv(name);
+        return value ? fs::path(value) : fs::path();
+    };
+    return WindowsWordFolders(variable(L"APPDATA"), variable(L"PROGRAMDATA"));
+#else
     return WordFolders(
         std::getenv("HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"));
+#endif
 }
 
 std::string ProblemText(const ListProblem& problem)

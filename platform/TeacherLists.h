@@ -27,6 +27,14 @@ constexpr int MaxProblemsPerFile = 50;
 // desktop's base-directory convention asks.
 std::vector<std::filesystem::path> WordFolders(
     const char* home, const char* dataHome, const char* dataDirs);
+// On Windows: Brozets\words under the account's roaming application data (%APPDATA%), then under
+// the machine's (%PROGRAMDATA%), where a school's technician puts the lists for every pupil. An
+// empty path stands for an unset variable; a relative one is ignored too, as no folder of the
+// moment is meant.
+std::vector<std::filesystem::path> WindowsWordFolders(
+    const std::filesystem::path& appData, const std::filesystem::path& programData);
+// The folders of the system the program runs on, from its environment: WindowsWordFolders on
+// Windows, WordFolders elsewhere.
 std::vector<std::filesystem::path> WordFoldersFromEnvironment();
 
 struct ListProblem {

@@ -148,3 +148,26 @@ std::string Utf8ToWindows1252(std::string_view text)
     }
     return out;
 }
+
+std::u16string Windows1252ToUtf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (char c : text)
+        out += static_cast<char16_t>(Windows1252ToUnicode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Utf16ToWindows1252(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            ++i;
+        out += (unit >= 0xD800 && unit <= 0xDFFF) ? '?' : UnicodeToWindows1252(unit);
+    }
+    return out;
+}

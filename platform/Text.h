@@ -29,3 +29,8 @@ char UnicodeToWindows1252(char32_t cp);
 // UTF-8 for the desktop; and back, with '?' for what Windows-1252 cannot hold.
 std::string Windows1252ToUtf8(std::string_view text);
 std::string Utf8ToWindows1252(std::string_view text);
+
+// UTF-16 for the desktops that take it (Windows' W functions); and back, with '?' for what
+// Windows-1252 cannot hold, a surrogate pair being one character.
+std::u16string Windows1252ToUtf16(std::string_view text);
+std::string Utf16ToWindows1252(std::u16string_view text);

@@ -85,6 +85,7 @@ if [[ -f $out/install/lib/libjpeg.a && -f $stamp && $(cat "$stamp") == "$want" ]
 fi
 echo "Building libjpeg-turbo ($(basename "$src")) in $out" >&2
 rm -rf "$out/build" "$out/install"
+mkdir -p "$out"
 "${launcher[@]}" cmake -S "$src" -B "$out/build" -G Ninja -Wno-dev \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/install" -DCMAKE_INSTALL_LIBDIR="$out/install/lib" \
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF "$@" >"$out.configure.log" 2>&1 || {

@@ -43,6 +43,12 @@ test_packages=(
     python3-fonttools python3-brotli vorbis-tools lame librsvg2-bin
     # the page played in headless Chromium, and its screenshots read
     chromium chromium-driver python3-selenium python3-pil
+    # the Windows build (`make windows`): the cross compiler, libjpeg-turbo's SIMD code and its
+    # source's unpacking, the tests under Wine; its packages (`make windows-package`): the zip,
+    # the installer, the MSI and its summary's times (python3), and their test (unzip)
+    g++-mingw-w64-x86-64-posix nasm xz-utils wine wine64 nsis wixl msitools zip python3 unzip
+    # Wine's own fonts, for what Wine draws itself under the Wine tests (title bars, message boxes)
+    fonts-wine
 )
 
 case ${1:-} in

@@ -32,17 +32,24 @@ public:
     {
         if (const char* old = std::getenv(name))
             old_ = old;
-        setenv(name, value.c_str(), 1);
+        set(name, value.c_str());
     }
-    ~ScopedVariable()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
+    ~ScopedVariable() { set(name_, old_ ? old_->c_str() : nullptr); }
 
 private:
+    // nullptr unsets.
+    static void set(const char* name, const char* value)
+    {
+#ifdef _WIN32
+        _putenv_s(name, value ? value : "");
+#else
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+#endif
+    }
+
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -69,9 +76,15 @@ protected:
         RevisionMode = WordTypes;
     }
 
+    // The folder for the lists under one of the test's data folders, "home" (the user's or the
+    // account's) or "school" (the system's or the machine's).
     fs::path Words(const std::string& folder) const
     {
+#ifdef _WIN32
+        const fs::path words = temp.path() / folder / "Brozets" / "words";
+#else
         const fs::path words = temp.path() / folder / "brozets" / "words";
+#endif
         fs::create_directories(words);
         return words;
     }
@@ -84,8 +97,13 @@ protected:
     // bottom, then the start window closed. Returns the list and the word of each question.
     std::vector<std::pair<std::string, std::string>> RunOneGame()
     {
+#ifdef _WIN32
+        const ScopedVariable home("APPDATA", (temp.path() / "home").string());
+        const ScopedVariable dirs("PROGRAMDATA", (temp.path() / "school").string());
+#else
         const ScopedVariable home("XDG_DATA_HOME", (temp.path() / "home").string());
         const ScopedVariable dirs("XDG_DATA_DIRS", (temp.path() / "school").string());
+#endif
         std::vector<std::pair<std::string, std::string>> asked;
         bool started = false;
         backend.driver = [&](TForm& form) {
@@ -125,7 +143,7 @@ TEST_F(TeacherListsGame, theWordsOfAGameComeFromTheTeachersListsAndABadOneIsTold
 
     const std::vector<std::string> messages = backend.Messages();
     ASSERT_FALSE(messages.empty());
-    const std::string verbs = (temp.path() / "school/brozets/words/VERBES.txt").string();
+    const std::string verbs = (Words("school") / "VERBES.txt").string();
     EXPECT_EQ(messages[0],
         "Listes de mots de l'enseignant\n\n" + verbs
             + " : non utilis\xE9, la liste VERBES du jeu est prise \xE0 sa place\n"

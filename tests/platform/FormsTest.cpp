@@ -188,4 +188,21 @@ TEST_F(Forms, aDisabledTimerDoesNotTick)
     EXPECT_EQ(ticks, 1);
 }
 
+// The Tab key's order: by TabOrder, ties and controls without one in the order they were made,
+// those without one last.
+TEST_F(Forms, tabOrderPutsOrderedControlsFirstAndKeepsCreationOrderOtherwise)
+{
+    auto* memo = new TMemo(&form);
+    auto* untouched = new TLabel(&form);
+    auto* button = new TButton(&form);
+    auto* group = new TRadioGroup(&form);
+    auto* second = new TButton(&form);
+    button->SetTabOrder(1);
+    group->SetTabOrder(0);
+    second->SetTabOrder(1);
+    const std::vector<TControl*> made {memo, untouched, button, group, second};
+    const auto ordered = InTabOrder(made, [](TControl* c) -> const TControl& { return *c; });
+    EXPECT_EQ(ordered, (std::vector<TControl*> {group, button, second, memo, untouched}));
+}
+
 } // namespace

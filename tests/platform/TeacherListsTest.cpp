@@ -8,8 +8,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -40,6 +42,8 @@ struct FoldersCase {
     std::vector<std::string> folders;
 };
 
+// The desktop's folders, with Linux's paths (on Windows none of them is absolute).
+#ifndef _WIN32
 TEST(WordFolders, theUsersFolderComesFirstThenEachSystemFolder)
 {
     const std::vector<FoldersCase> cases = {
@@ -63,6 +67,37 @@ TEST(WordFolders, theUsersFolderComesFirstThenEachSystemFolder)
             folders.push_back(f.string());
         EXPECT_EQ(folders, c.folders) << (c.dataHome ? c.dataHome : "(unset)") << " "
                                       << (c.dataDirs ? c.dataDirs : "(unset)");
+    }
+}
+#endif
+
+// Windows's folders, with paths absolute on the system the test runs on: under the root of the
+// folder of the moment (C:\ under Wine, / on Linux).
+TEST(WindowsWordFolders, theAccountsFolderComesFirstThenTheMachines)
+{
+    const fs::path root = fs::current_path().root_path();
+    const fs::path appData = root / "Users" / "m" / "AppData" / "Roaming";
+    const fs::path programData = root / "ProgramData";
+    const auto words = [](const fs::path& base) { return base / "Brozets" / "words"; };
+    struct Case {
+        fs::path appData;
+        fs::path programData;
+        std::vector<fs::path> folders;
+    };
+    const std::vector<Case> cases = {
+        {appData, programData, {words(appData), words(programData)}},
+        {{}, programData, {words(programData)}}, // empty is unset
+        {appData, {}, {words(appData)}},
+        {{}, {}, {}},
+        // A relative path is ignored; a folder named twice is read once; a trailing separator
+        // or a dot changes nothing.
+        {"AppData", programData, {words(programData)}},
+        {programData, programData / "", {words(programData)}},
+        {appData / "." / "", programData, {words(appData), words(programData)}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowsWordFolders(c.appData, c.programData), c.folders)
+            << c.appData << " " << c.programData;
     }
 }
 
@@ -159,6 +194,8 @@ TEST_F(TeacherListsFixture, aBadFileFallsBackToTheEmbeddedListWhileTheOthersAppl
     EXPECT_EQ(lists.ignored, std::vector<fs::path> {temp.path() / "user/brozets/words/NOM.txt"});
 }
 
+// Windows's folders know no two names that differ in case alone.
+#ifndef _WIN32
 TEST_F(TeacherListsFixture, twoFilesForOneListInAFolderAreToldAndTheFirstByNameIsRead)
 {
     write(folder("user") / "noms.txt", "loup\n");
@@ -173,6 +210,7 @@ TEST_F(TeacherListsFixture, twoFilesForOneListInAFolderAreToldAndTheFirstByNameI
         "pas");
     EXPECT_TRUE(lists.AllUsable());
 }
+#endif
 
 TEST_F(TeacherListsFixture, aWordInTwoListsOfOneDrillIsAWarningUnlessBothAreTheGames)
 {
@@ -352,31 +390,36 @@ TEST_F(TeacherListsFixture, whatIsNoReadableTextFileIsToldAndLeftOut)
 {
     const fs::path words = folder("user");
     fs::create_directory(words / "NOMS.txt");
-    ASSERT_EQ(mkfifo((words / "VERBES.txt").c_str(), 0600), 0) << "a reader would wait for ever";
-    fs::create_symlink("QUAL.txt", words / "QUAL.txt");
     write(words / "CONJ.txt", std::string(MaxListFileBytes + 1, 'a'));
     write(words / "ADVERBES.txt", std::string(MaxListFileBytes - 1, 'a') + "\n");
+    std::map<std::string, std::string> expected = {
+        {"NOMS.txt", "ce n'est pas un fichier ordinaire"},
+        {"CONJ.txt",
+            "fichier trop gros : 1048577 octets, une liste en fait au plus 1 Mio (1048576 "
+            "octets)"},
+        {"ADVERBES.txt",
+            "ligne 1, \xAB " + std::string(40, 'a') + "\x85"
+                + " \xBB : trop long (1048575 caract\xE8res, 16 au plus)"},
+    };
+#ifndef _WIN32
+    // Windows has no named pipes in its folders, and makes symbolic links for administrators only.
+    ASSERT_EQ(mkfifo((words / "VERBES.txt").c_str(), 0600), 0) << "a reader would wait for ever";
+    fs::create_symlink("QUAL.txt", words / "QUAL.txt");
+    expected["VERBES.txt"] = "ce n'est pas un fichier ordinaire";
+    expected["QUAL.txt"] = "le fichier ne peut pas \xEAtre lu : liens symboliques en boucle";
+#endif
     const TeacherLists lists = read({"user"});
 
     std::map<std::string, std::string> told;
     for (const ListProblem& p : lists.problems)
         told[p.file.filename().string()] = ProblemText(p);
-    EXPECT_EQ(told,
-        (std::map<std::string, std::string> {
-            {"NOMS.txt", "ce n'est pas un fichier ordinaire"},
-            {"VERBES.txt", "ce n'est pas un fichier ordinaire"},
-            {"QUAL.txt", "le fichier ne peut pas \xEAtre lu : liens symboliques en boucle"},
-            {"CONJ.txt",
-                "fichier trop gros : 1048577 octets, une liste en fait au plus 1 Mio (1048576 "
-                "octets)"},
-            {"ADVERBES.txt",
-                "ligne 1, \xAB " + std::string(40, 'a') + "\x85"
-                    + " \xBB : trop long (1048575 caract\xE8res, 16 au plus)"},
-        }));
-    EXPECT_EQ(lists.rejected.size(), 5u);
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(lists.rejected.size(), expected.size());
     EXPECT_TRUE(lists.lists.empty());
 }
 
+// On Windows a file's permissions are its access lists, which the standard library does not set.
+#ifndef _WIN32
 TEST_F(TeacherListsFixture, aFileThatCannotBeOpenedIsTold)
 {
     if (geteuid() == 0)
@@ -389,5 +432,6 @@ TEST_F(TeacherListsFixture, aFileThatCannotBeOpenedIsTold)
     EXPECT_EQ(
         ProblemText(lists.problems[0]), "le fichier ne peut pas \xEAtre lu : acc\xE8s refus\xE9");
 }
+#endif
 
 } // namespace

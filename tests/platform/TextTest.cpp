@@ -96,4 +96,31 @@ TEST(Text, windows1252RoundTripsThroughUtf8)
     EXPECT_EQ(Utf8ToWindows1252("\u4e2d"), "?");
 }
 
+TEST(Text, windows1252RoundTripsThroughUtf16)
+{
+    EXPECT_EQ(Windows1252ToUtf16("R\xE8gles n\xB0 \x80\x9C\x9D\r"),
+        u"R\u00e8gles n\u00b0 \u20ac\u0153\u009d\r");
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::u16string wide = Windows1252ToUtf16(all);
+    ASSERT_EQ(wide.size(), all.size()) << "one UTF-16 unit per byte, NUL included";
+    EXPECT_EQ(Utf16ToWindows1252(wide), all);
+}
+
+// What the desktop gives back that the code page cannot hold: one '?' per character, a surrogate
+// pair being one character, a lone surrogate another.
+TEST(Text, utf16ToWindows1252MarksWhatTheCodePageLacks)
+{
+    const std::pair<std::u16string, std::string> table[] = {
+        {u"\u4e2d", "?"},
+        {u"a\U0001F600b", "a?b"},
+        {std::u16string(u"x") + char16_t(0xD800) + u"y", "x?y"},
+        {std::u16string(u"x") + char16_t(0xDC00), "x?"},
+        {u"\u2019\u0153", "\x92\x9C"},
+    };
+    for (const auto& [wide, narrow] : table)
+        EXPECT_EQ(Utf16ToWindows1252(wide), narrow);
+}
+
 } // namespace

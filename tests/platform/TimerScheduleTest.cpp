@@ -88,6 +88,7 @@ TEST(TimerSchedule, theTickAfterALateOneKeepsHalfAPeriodAway)
     };
     const Case cases[] = {
         {0ns, period}, {1ms, period}, {period / 2 - 1ns, period}, // still half a period ahead
+        {period / 2, period}, // exactly half a period ahead: still taken
         {period / 2 + 1ns, 2 * period}, // the step only moments away is skipped
         {period - 1ns, 2 * period},
         {period + 100ms, period * 8}, // step 8 is 9.4 ms ahead, more than half a period

@@ -3,21 +3,29 @@
 // test is done.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 class TempFolder
 {
 public:
+    // A name drawn at random, tried until one is new: making a folder fails where one exists, so
+    // two tests never share one (Windows has no mkdtemp).
     TempFolder()
     {
-        std::string name
-            = (std::filesystem::temp_directory_path() / "brozets-test-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = name;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path path = temp / ("brozets-test-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(path, error)) {
+                path_ = path;
+                return;
+            }
+        }
+        throw std::runtime_error("cannot make a temporary folder");
     }
     ~TempFolder()
     {

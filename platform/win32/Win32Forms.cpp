@@ -1,0 +1,664 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Win32Forms.h"
+
+#include "Win32Backend.h"
+#include "Win32Convert.h"
+#include "Win32Dpi.h"
+#include "Win32Resources.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace
+{
+
+const wchar_t* const WindowClass = L"Brozets";
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(
+            window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    if (TopWindow* handler = TopWindow::Of(window))
+        return handler->Handle(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+ATOM windowClassAtom = 0;
+
+void RegisterWindowClass()
+{
+    static const bool registered = [] {
+        WNDCLASSEXW description {};
+        description.cbSize = sizeof description;
+        description.lpfnWndProc = WindowProcedure;
+        description.hInstance = GetModuleHandleW(nullptr);
+        description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        description.hIcon = ProgramIcon(false);
+        description.hIconSm = ProgramIcon(true);
+        description.lpszClassName = WindowClass;
+        windowClassAtom = RegisterClassExW(&description);
+        if (!windowClassAtom)
+            throw std::runtime_error("Windows would not register the program's window class");
+        return true;
+    }();
+    (void)registered;
+}
+
+MONITORINFO PrimaryMonitor()
+{
+    MONITORINFO info {};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromPoint(POINT {0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info;
+}
+
+bool Contains(const RECT& area, POINT point)
+{
+    return PtInRect(&area, point) != FALSE;
+}
+
+} // namespace
+
+HWND TopWindow::Make(TopWindow& handler, const wchar_t* title, DWORD style, DWORD exStyle)
+{
+    RegisterWindowClass();
+    const HWND window
+        = CreateWindowExW(exStyle, WindowClass, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), &handler);
+    if (!window)
+        throw std::runtime_error("Windows made no window");
+    return window;
+}
+
+TopWindow* TopWindow::Of(HWND window)
+{
+    // Only the program's own class carries a handler in its user data.
+    if (!window || !windowClassAtom || GetClassLongPtrW(window, GCW_ATOM) != windowClassAtom)
+        return nullptr;
+    return reinterpret_cast<TopWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+FormPeer::FormPeer(TForm& form, Win32Backend& backend)
+    : ControlPeer(form, nullptr)
+    , form_(form)
+    , backend_(backend)
+    , dpi_(Win32Dpi::System())
+{
+    window_ = Make(*this, L"", Style(), ExStyle());
+    dpi_ = Win32Dpi::OfWindow(window_);
+    ApplyAll();
+}
+
+FormPeer::~FormPeer()
+{
+    for (ControlPeer* child : children_)
+        child->LeaveHost();
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+    if (buffer_)
+        DeleteObject(buffer_);
+}
+
+DWORD FormPeer::Style() const
+{
+    DWORD style = WS_CLIPCHILDREN;
+    const TBorderStyle border = form_.BorderStyle();
+    switch (border) {
+    case TBorderStyle::bsNone:
+        return style | WS_POPUP;
+    case TBorderStyle::bsSizeable:
+        style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME;
+        break;
+    case TBorderStyle::bsSingle:
+    case TBorderStyle::bsDialog:
+        style |= WS_OVERLAPPED | WS_CAPTION;
+        break;
+    }
+    // Without a system menu the title bar has no buttons at all.
+    const unsigned icons = form_.BorderIcons();
+    if (icons & biSystemMenu) {
+        style |= WS_SYSMENU;
+        if (border != TBorderStyle::bsDialog) {
+            if (icons & biMinimize)
+                style |= WS_MINIMIZEBOX;
+            if (icons & biMaximize)
+                style |= WS_MAXIMIZEBOX;
+        }
+    }
+    return style;
+}
+
+DWORD FormPeer::ExStyle() const
+{
+    return form_.BorderStyle() == TBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME : 0;
+}
+
+TSize FormPeer::FrameSize() const
+{
+    const RECT frame = Win32Dpi::Frame(Style(), ExStyle(), dpi_);
+    return {Win32Dpi::ToLogical(frame.right - frame.left, dpi_),
+        Win32Dpi::ToLogical(frame.bottom - frame.top, dpi_)};
+}
+
+TSize FormPeer::ModelClient() const
+{
+    readingModel_ = true;
+    const TSize client {form_.ClientWidth(), form_.ClientHeight()};
+    readingModel_ = false;
+    return client;
+}
+
+bool FormPeer::FixedMaximized() const
+{
+    return form_.WindowState() == TWindowState::wsMaximized
+        && form_.BorderStyle() != TBorderStyle::bsSizeable;
+}
+
+RECT FormPeer::MaximizedWindow() const
+{
+    const RECT work = PrimaryMonitor().rcWork;
+    const RECT frame = Win32Dpi::Frame(Style(), ExStyle(), dpi_);
+    // The borders beyond the work area on every side; the title bar stays on it.
+    return RECT {work.left + frame.left, work.top - frame.bottom, work.right + frame.right,
+        work.bottom + frame.bottom};
+}
+
+SIZE FormPeer::MaximizedClient() const
+{
+    const RECT window = MaximizedWindow();
+    const RECT frame = Win32Dpi::Frame(Style(), ExStyle(), dpi_);
+    return SIZE {std::max(0L, window.right - window.left - (frame.right - frame.left)),
+        std::max(0L, window.bottom - window.top - (frame.bottom - frame.top))};
+}
+
+std::optional<TSize> FormPeer::ClientSize() const
+{
+    if (readingModel_ || !window_)
+        return std::nullopt;
+    SIZE device {};
+    if (!IsWindowVisible(window_) && form_.WindowState() == TWindowState::wsMaximized) {
+        // Hidden, a maximized form already has the size it will be shown with, so that its show
+        // handler lays it out for that size.
+        device = MaximizedClient();
+    } else if (!shown_) {
+        return std::nullopt;
+    } else if (IsIconic(window_) && lastClient_) {
+        device = *lastClient_;
+    } else {
+        RECT client {};
+        GetClientRect(window_, &client);
+        device = SIZE {client.right, client.bottom};
+    }
+    return TSize {Win32Dpi::ToLogical(device.cx, dpi_), Win32Dpi::ToLogical(device.cy, dpi_)};
+}
+
+void FormPeer::Adopt(ControlPeer* child)
+{
+    children_.push_back(child);
+}
+
+void FormPeer::Release(ControlPeer* child)
+{
+    std::erase(children_, child);
+    if (pressed_ == child)
+        pressed_ = nullptr;
+}
+
+void FormPeer::Invalidate(const RECT& area)
+{
+    if (IsRectEmpty(&area))
+        return;
+    // A bold letter may reach a pixel or two beyond its advance.
+    RECT grown = area;
+    const int margin = Win32Dpi::ToDevice(2, dpi_);
+    InflateRect(&grown, margin, margin);
+    InvalidateRect(window_, &grown, FALSE);
+}
+
+void FormPeer::Update(Change what)
+{
+    switch (what) {
+    case Change::Bounds:
+        ApplyBounds();
+        break;
+    case Change::Visible:
+        ApplyVisibility();
+        break;
+    case Change::Caption:
+        SetWindowTextW(window_, ToWide(form_.Caption()).c_str());
+        break;
+    case Change::Color:
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        break;
+    case Change::Style:
+        ApplyStyle();
+        break;
+    case Change::ModalResult:
+        // Wakes the modal loop, which looks at the result after each event.
+        if (form_.ModalResult() != mrNone)
+            PostMessageW(window_, WM_NULL, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void FormPeer::ApplyStyle()
+{
+    const LONG_PTR kept = GetWindowLongPtrW(window_, GWL_STYLE)
+        & (WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE | WS_DISABLED);
+    SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(Style()) | kept);
+    SetWindowLongPtrW(window_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ApplyBounds();
+}
+
+void FormPeer::ApplyBounds()
+{
+    // A maximized form is sized by its state; a size of its own would take it out of it.
+    if (form_.WindowState() == TWindowState::wsMaximized)
+        return;
+    const TSize client = ModelClient();
+    const RECT frame = Win32Dpi::Frame(Style(), ExStyle(), dpi_);
+    const int width
+        = Win32Dpi::ToDevice(std::max(0, client.Width), dpi_) + frame.right - frame.left;
+    const int height
+        = Win32Dpi::ToDevice(std::max(0, client.Height), dpi_) + frame.bottom - frame.top;
+    // A centred form is placed when first shown; after that, where its Left and Top say.
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (form_.Position() == TPosition::poScreenCenter && !shown_)
+        flags |= SWP_NOMOVE;
+    SetWindowPos(window_, nullptr, Win32Dpi::ToDevice(form_.Left(), dpi_),
+        Win32Dpi::ToDevice(form_.Top(), dpi_), width, height, flags);
+}
+
+void FormPeer::Centre()
+{
+    // On the screen by its frame; a window larger than the screen keeps its title bar on it.
+    const MONITORINFO monitor = PrimaryMonitor();
+    RECT window {};
+    GetWindowRect(window_, &window);
+    const LONG width = window.right - window.left;
+    const LONG height = window.bottom - window.top;
+    const RECT& screen = monitor.rcMonitor;
+    const LONG left
+        = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
+    const LONG top
+        = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
+    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormPeer::ApplyVisibility()
+{
+    if (!form_.Visible())
+        HideFormWindow();
+    else if (!IsWindowVisible(window_))
+        ShowFormWindow();
+}
+
+void FormPeer::ShowFormWindow()
+{
+    // A modal form belongs to the window it opens over: it stays above it, and has no button of
+    // its own on the taskbar.
+    HWND owner = nullptr;
+    if (form_.Modal()) {
+        owner = GetActiveWindow();
+        if (owner == window_ || !TopWindow::Of(owner))
+            owner = nullptr;
+        if (!owner && Application.MainForm() && Application.MainForm() != &form_) {
+            if (auto* main = dynamic_cast<FormPeer*>(Application.MainForm()->GetPeer()))
+                owner = main->Window();
+        }
+    }
+    SetWindowLongPtrW(window_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    if (!shown_ && form_.Position() == TPosition::poScreenCenter
+        && form_.WindowState() == TWindowState::wsNormal)
+        Centre();
+    shown_ = true;
+    switch (form_.WindowState()) {
+    case TWindowState::wsMaximized:
+        ShowWindow(window_, SW_SHOWMAXIMIZED);
+        break;
+    case TWindowState::wsMinimized:
+        ShowWindow(window_, SW_SHOWMINIMIZED);
+        break;
+    case TWindowState::wsNormal:
+        ShowWindow(window_, SW_SHOWNORMAL);
+        break;
+    }
+    SetForegroundWindow(window_);
+    // A modal form opens on its first control each time, whatever had the keyboard when it closed.
+    if (form_.Modal()) {
+        focus_ = nullptr;
+        FocusFirst();
+    }
+    UpdateWindow(window_);
+}
+
+void FormPeer::HideFormWindow()
+{
+    if (!IsWindowVisible(window_))
+        return;
+    HWND owner = GetWindow(window_, GW_OWNER);
+    // The window beneath takes the keyboard back: enabled first, so that Windows gives it the
+    // activation rather than to some other program's window.
+    if (owner)
+        EnableWindow(owner, TRUE);
+    // Activated before this one hides, so that the keyboard goes straight to it: Wine, which
+    // hands the keyboard over as a window is activated, would otherwise leave it to the window
+    // going away.
+    if (owner && GetActiveWindow() == window_)
+        SetForegroundWindow(owner);
+    ShowWindow(window_, SW_HIDE);
+}
+
+void FormPeer::RunModal()
+{
+    if (form_.ModalResult() != mrNone)
+        return;
+    DisabledWindows beneath(window_);
+    while (form_.ModalResult() == mrNone && backend_.ProcessEvent()) { }
+}
+
+DisabledWindows::DisabledWindows(HWND above)
+{
+    struct Collect {
+        HWND above;
+        std::vector<HWND>& windows;
+    } collect {above, windows_};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& c = *reinterpret_cast<Collect*>(data);
+            if (window != c.above && IsWindowVisible(window) && IsWindowEnabled(window))
+                c.windows.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&collect));
+    for (HWND window : windows_)
+        EnableWindow(window, FALSE);
+}
+
+DisabledWindows::~DisabledWindows()
+{
+    Enable();
+}
+
+void DisabledWindows::Enable()
+{
+    for (HWND window : windows_)
+        EnableWindow(window, TRUE);
+    windows_.clear();
+}
+
+void FormPeer::Paint()
+{
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window_, &paint);
+    RECT client {};
+    GetClientRect(window_, &client);
+    if (!buffer_ || bufferSize_.cx != client.right || bufferSize_.cy != client.bottom) {
+        if (buffer_)
+            DeleteObject(buffer_);
+        buffer_
+            = CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
+        bufferSize_ = SIZE {client.right, client.bottom};
+    }
+    const HDC memory = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(memory, buffer_);
+    const RECT& area = paint.rcPaint;
+    IntersectClipRect(memory, area.left, area.top, area.right, area.bottom);
+    PaintOn(memory, area);
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory,
+        area.left, area.top, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    EndPaint(window_, &paint);
+}
+
+void FormPeer::PaintOn(HDC dc, const RECT& area)
+{
+    FillRect(dc, &area, background_.Of(ToColorRef(form_.Color())));
+    for (ControlPeer* child : children_) {
+        if (!child->Drawn() || !child->Control().Visible())
+            continue;
+        const RECT childArea = child->Area();
+        RECT common;
+        // A margin for the letters that reach beyond their label.
+        RECT grown = childArea;
+        InflateRect(&grown, Win32Dpi::ToDevice(2, dpi_), Win32Dpi::ToDevice(2, dpi_));
+        if (IntersectRect(&common, &grown, &area))
+            child->Paint(dc);
+    }
+}
+
+ControlPeer* FormPeer::DrawnAt(POINT point) const
+{
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        if ((*child)->Drawn() && (*child)->Control().Visible() && Contains((*child)->Area(), point))
+            return *child;
+    }
+    return nullptr;
+}
+
+ControlPeer* FormPeer::ChildOwning(HWND window) const
+{
+    for (ControlPeer* child : children_) {
+        if (child->Owns(window))
+            return child;
+    }
+    return nullptr;
+}
+
+std::vector<ControlPeer*> FormPeer::TabOrdered() const
+{
+    return InTabOrder(
+        children_, [](ControlPeer* child) -> const TControl& { return child->Control(); });
+}
+
+std::vector<HWND> FormPeer::FocusChain() const
+{
+    std::vector<HWND> chain;
+    for (ControlPeer* child : TabOrdered()) {
+        for (HWND window : child->FocusChain()) {
+            if (IsWindowEnabled(window))
+                chain.push_back(window);
+        }
+    }
+    return chain;
+}
+
+void FormPeer::FocusFirst()
+{
+    const auto chain = FocusChain();
+    SetFocus(chain.empty() ? window_ : chain.front());
+}
+
+void FormPeer::MoveFocus(bool backwards)
+{
+    const auto chain = FocusChain();
+    if (chain.empty())
+        return;
+    HWND focus = GetFocus();
+    auto at = std::find(chain.begin(), chain.end(), focus);
+    if (at == chain.end()) {
+        // An item of a radio group that is not the chosen one: the group's own stop.
+        if (ControlPeer* child = ChildOwning(focus))
+            at = std::find(chain.begin(), chain.end(), child->FocusEntry());
+    }
+    const auto count = static_cast<long>(chain.size());
+    long index = at == chain.end() ? (backwards ? 0 : -1) : at - chain.begin();
+    index = ((index + (backwards ? -1 : 1)) % count + count) % count;
+    SetFocus(chain[static_cast<std::size_t>(index)]);
+    // The focus is shown once the keyboard has moved it.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+ControlPeer* FormPeer::DialogButton(bool (TButton::*role)() const) const
+{
+    for (ControlPeer* child : children_) {
+        const auto* button = dynamic_cast<const TButton*>(&child->Control());
+        if (button && (button->*role)() && button->Visible())
+            return child;
+    }
+    return nullptr;
+}
+
+bool FormPeer::PreTranslate(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN)
+        return false;
+    const unsigned shift = ShiftState();
+    if (shift & (ssCtrl | ssAlt))
+        return false;
+    const HWND focus = GetFocus();
+    ControlPeer* focused = focus != window_ ? ChildOwning(focus) : nullptr;
+    switch (message.wParam) {
+    case VK_TAB:
+        // With nothing to move the keyboard to, Tab is a key like the others.
+        if (FocusChain().empty())
+            return false;
+        MoveFocus((shift & ssShift) != 0);
+        return true;
+    case VK_RETURN:
+        if (focused && focused->TakeReturn())
+            return true;
+        if (focused && dynamic_cast<TMemo*>(&focused->Control()))
+            return false;
+        if (ControlPeer* button = DialogButton(&TButton::Default))
+            return button->TakeReturn();
+        return false;
+    case VK_ESCAPE:
+        if (ControlPeer* button = DialogButton(&TButton::Cancel))
+            return button->TakeReturn();
+        // A control does nothing with it (a multi-line edit would close its window).
+        return focused != nullptr;
+    case VK_LEFT:
+    case VK_UP:
+        return focused && MoveRadioChoice(*focused, focus, -1);
+    case VK_RIGHT:
+    case VK_DOWN:
+        return focused && MoveRadioChoice(*focused, focus, 1);
+    default:
+        return false;
+    }
+}
+
+LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!window_)
+        return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+    case WM_CLOSE:
+        // The form decides: a modal one ends with mrCancel, another hides or ends the program.
+        form_.Close();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_PRINTCLIENT: {
+        // A themed control draws its parent's surface beneath its own corners.
+        RECT client {};
+        GetClientRect(window_, &client);
+        PaintOn(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED)
+            lastClient_ = SIZE {LOWORD(lParam), HIWORD(lParam)};
+        break;
+    case WM_GETMINMAXINFO:
+        if (FixedMaximized()) {
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            const RECT maximized = MaximizedWindow();
+            const RECT screen = PrimaryMonitor().rcMonitor;
+            limits->ptMaxPosition
+                = POINT {maximized.left - screen.left, maximized.top - screen.top};
+            limits->ptMaxSize
+                = POINT {maximized.right - maximized.left, maximized.bottom - maximized.top};
+            limits->ptMaxTrackSize.x = std::max(limits->ptMaxTrackSize.x, limits->ptMaxSize.x);
+            limits->ptMaxTrackSize.y = std::max(limits->ptMaxTrackSize.y, limits->ptMaxSize.y);
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        // A maximized form that may not be resized stays so; minimized, it comes back maximized.
+        if ((wParam & 0xFFF0) == SC_RESTORE && FixedMaximized() && !IsIconic(window_))
+            return 0;
+        break;
+    case WM_KEYDOWN:
+        form_.DoKeyDown(static_cast<Word>(wParam), ShiftState());
+        return 0;
+    case WM_COMMAND:
+        if (lParam) {
+            if (ControlPeer* child = ChildOwning(reinterpret_cast<HWND>(lParam)))
+                child->Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+        if (ControlPeer* child = ChildOwning(reinterpret_cast<HWND>(lParam))) {
+            if (HBRUSH brush
+                = child->Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+                return reinterpret_cast<LRESULT>(brush);
+        }
+        break;
+    case WM_LBUTTONDOWN:
+        pressed_ = DrawnAt(
+            POINT {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_LBUTTONUP: {
+        ControlPeer* pressed = std::exchange(pressed_, nullptr);
+        const POINT point {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (pressed && DrawnAt(point) == pressed)
+            pressed->Control().Click();
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == window_ && LOWORD(lParam) == HTCLIENT) {
+            POINT point {};
+            GetCursorPos(&point);
+            ScreenToClient(window_, &point);
+            const ControlPeer* under = DrawnAt(point);
+            const bool hand = under && under->Control().Cursor() == TCursor::crHandPoint;
+            SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
+            return TRUE;
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus && IsChild(window_, focus))
+                focus_ = focus;
+        } else if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_)
+            && IsWindowEnabled(focus_)) {
+            SetFocus(focus_);
+        } else {
+            FocusFirst();
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        dpi_ = HIWORD(wParam);
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+            suggested->right - suggested->left, suggested->bottom - suggested->top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        for (ControlPeer* child : children_)
+            child->ResolutionChanged();
+        InvalidateRect(window_, nullptr, FALSE);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

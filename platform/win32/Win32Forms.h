@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Forms as top-level windows: their styles from the designs' borders and title-bar buttons, their
+// placing (centred, or maximized on the work area), their surface, drawn through a buffer with
+// the labels and pictures on it, modal loops of our own with the windows beneath disabled, and
+// the keyboard: the focus chain, Tab, Enter and Escape as a dialog has them.
+#pragma once
+
+#include "Win32Controls.h"
+
+#include <optional>
+#include <vector>
+
+class Win32Backend;
+
+// A top-level window of the program's own class, which hands its messages to this.
+class TopWindow
+{
+public:
+    virtual ~TopWindow() = default;
+    virtual LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // A key message for the window or one of its controls, before it is dispatched: true when
+    // taken.
+    virtual bool PreTranslate(const MSG&) { return false; }
+
+    static HWND Make(TopWindow& handler, const wchar_t* title, DWORD style, DWORD exStyle);
+    static TopWindow* Of(HWND window);
+};
+
+// The program's other visible windows, disabled while a modal window is above them, until
+// destroyed or told to enable them again.
+class DisabledWindows
+{
+public:
+    explicit DisabledWindows(HWND above);
+    ~DisabledWindows();
+    DisabledWindows(const DisabledWindows&) = delete;
+    DisabledWindows& operator=(const DisabledWindows&) = delete;
+    // Before the modal window hides, so that Windows gives the activation back to the one beneath.
+    void Enable();
+
+private:
+    std::vector<HWND> windows_;
+};
+
+class FormPeer final : public ControlPeer, public TopWindow
+{
+public:
+    FormPeer(TForm& form, Win32Backend& backend);
+    ~FormPeer() override;
+
+    void Update(Change what) override;
+    std::optional<TSize> ClientSize() const override;
+
+    TForm& Form() const { return form_; }
+    HWND Window() const { return window_; }
+    UINT Dpi() const { return dpi_; }
+    // Outer size less client size, in the designs' pixels.
+    TSize FrameSize() const;
+
+    void Adopt(ControlPeer* child);
+    void Release(ControlPeer* child);
+    // Has that part of the client area, in device pixels, painted again.
+    void Invalidate(const RECT& area);
+
+    // Runs events until the form has a modal result, the other windows disabled meanwhile.
+    void RunModal();
+
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool PreTranslate(const MSG& message) override;
+
+private:
+    DWORD Style() const;
+    DWORD ExStyle() const;
+    TSize ModelClient() const;
+    // The client size, in device pixels, that a maximized form has once shown: its monitor's work
+    // area less the frame, the borders of a maximized window lying beyond the work area.
+    SIZE MaximizedClient() const;
+    RECT MaximizedWindow() const;
+    bool FixedMaximized() const;
+    void ApplyStyle();
+    void ApplyBounds();
+    void ApplyVisibility();
+    void ShowFormWindow();
+    void HideFormWindow();
+    void Centre();
+    void Paint();
+    void PaintOn(HDC dc, const RECT& area);
+    ControlPeer* DrawnAt(POINT point) const;
+    ControlPeer* ChildOwning(HWND window) const;
+    std::vector<ControlPeer*> TabOrdered() const;
+    std::vector<HWND> FocusChain() const override;
+    void FocusFirst();
+    void MoveFocus(bool backwards);
+    ControlPeer* DialogButton(bool (TButton::*role)() const) const;
+
+    TForm& form_;
+    Win32Backend& backend_;
+    HWND window_ = nullptr;
+    UINT dpi_;
+    std::vector<ControlPeer*> children_;
+    bool shown_ = false;
+    mutable bool readingModel_ = false;
+    std::optional<SIZE> lastClient_; // device pixels, while not minimized
+    HWND focus_ = nullptr; // the control that had the keyboard when the form was left
+    ControlPeer* pressed_ = nullptr;
+    HBITMAP buffer_ = nullptr;
+    SIZE bufferSize_ {};
+    SolidBrush background_;
+};

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes a Wine prefix for playing the Windows program on an X screen, as the tests of the real
+# program (and of its packages) do; once, with a marker file. On top of what wine-run.sh makes:
+#
+# - the designs' faces by the stand-ins of the Linux build: "MS Sans Serif" is Liberation Sans,
+#   "Comic Sans MS" is Comic Neue (Wine's font replacements), never a fallback;
+# - Wine's windows unmanaged by the X window manager: Wine places, sizes and frames them itself,
+#   as Windows does. Managed, a window that may not be resized is not maximized (openbox will
+#   not maximize a window that offers no resizing), where Windows maximizes it as asked.
+#
+#   desktop-prefix.sh PREFIX
+set -euo pipefail
+
+(($# == 1)) || {
+    echo "usage: $0 PREFIX" >&2
+    exit 2
+}
+prefix=$(realpath -m "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+made=$prefix/.brozets-desktop
+[[ -f $made ]] && exit 0
+
+settings=(
+    'HKCU\Software\Wine\Fonts\Replacements|MS Sans Serif|Liberation Sans'
+    'HKCU\Software\Wine\Fonts\Replacements|Comic Sans MS|Comic Neue'
+    'HKCU\Software\Wine\X11 Driver|Managed|N'
+)
+for setting in "${settings[@]}"; do
+    IFS='|' read -r key name value <<<"$setting"
+    env -u DISPLAY "$here/wine-run.sh" "$prefix" reg add "$key" /v "$name" /t REG_SZ /d "$value" /f \
+        >/dev/null || {
+        echo "$0: cannot set $name in $key" >&2
+        exit 1
+    }
+done
+WINEPREFIX=$prefix wineserver --wait
+touch "$made"
