@@ -165,26 +165,7 @@ centred()
 }
 
 # The falling word: what is drawn right of the labels and above the baskets.
-find_word()
-{
-    shot "$work/now.png"
-    local box
-    box=$(ink "$work/now.png" "$upper_area")
-    [[ -n $box ]] || return 1
-    read -r word_x word_y word_w word_h <<<"$box"
-}
-word_at_x()
-{
-    find_word && ((word_x == $1))
-}
-word_below()
-{
-    find_word && ((word_y > $1))
-}
-word_above()
-{
-    find_word && ((word_y < $1))
-}
+source "$here/../support/falling_word.sh" || exit 1
 
 # The message box: a window titled "Brozets" other than the game window. Sets box_window.
 message_box()

@@ -272,32 +272,8 @@ ink()
 }
 
 # The falling word: the only thing drawn in the game window right of the labels and above the
-# baskets (the tallest basket picture is 233 pixels high). Sets word_x, word_y, word_w, word_h;
-# fails if not seen. upper_area is set once the game window is known.
-upper_area=""
-find_word()
-{
-    shot "$work/now.png"
-    local box
-    box=$(ink "$work/now.png" "$upper_area")
-    [[ -n $box ]] || return 1
-    read -r word_x word_y word_w word_h <<<"$box"
-}
-
-word_at_x()
-{
-    find_word && ((word_x == $1))
-}
-
-word_below()
-{
-    find_word && ((word_y > $1))
-}
-
-word_above()
-{
-    find_word && ((word_y < $1))
-}
+# baskets (the tallest basket picture is 233 pixels high).
+source "$(dirname "${BASH_SOURCE[0]}")/../support/falling_word.sh" || exit 1
 
 # gold_at FILE X Y: takes a screenshot into FILE; true if its pixel X,Y is the windows' gold.
 gold_at()

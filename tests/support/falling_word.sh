@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Where the falling word is on the screen, for the shell tests that play the real program (on
+# Linux, tests/xvfb; under Wine, tests/wine). The word is the only thing drawn in the game window
+# in $upper_area (WIDTHxHEIGHT+X+Y, right of the labels and above the baskets, set by the test once
+# the game window is known). The test defines `shot FILE` (a screenshot) and `ink FILE AREA` (the
+# box "x y width height" of what is not gold there), and has its $work folder. Sourced with
+#
+#   source "$(dirname "${BASH_SOURCE[0]}")/../support/falling_word.sh"
+
+upper_area=""
+
+# find_word: sets word_x, word_y, word_w, word_h from a new screenshot; false if no word is seen.
+find_word()
+{
+    shot "$work/now.png"
+    local box
+    box=$(ink "$work/now.png" "$upper_area")
+    [[ -n $box ]] || return 1
+    read -r word_x word_y word_w word_h <<<"$box"
+}
+
+word_at_x()
+{
+    find_word && ((word_x == $1))
+}
+
+word_below()
+{
+    find_word && ((word_y > $1))
+}
+
+word_above()
+{
+    find_word && ((word_y < $1))
+}
