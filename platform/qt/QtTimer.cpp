@@ -5,8 +5,6 @@
 
 #include "platform/Controls.h"
 
-#include <algorithm>
-
 TimerPeer::TimerPeer(TTimer& timer)
     : timer_(timer)
 {
@@ -18,30 +16,19 @@ TimerPeer::TimerPeer(TTimer& timer)
 
 void TimerPeer::Update(Change)
 {
-    ++arms_;
-    if (!timer_.Enabled()) {
+    if (grid_.Restart(timer_))
+        Arm();
+    else
         qtimer_.stop();
-        return;
-    }
-    period_ = TimerSchedule::Period(timer_.Interval());
-    due_ = TimerSchedule::Clock::now() + period_;
-    Arm();
 }
 
 void TimerPeer::Arm()
 {
-    using namespace std::chrono;
-    const auto wait = ceil<milliseconds>(due_ - TimerSchedule::Clock::now());
-    qtimer_.start(std::max(wait, milliseconds(0)));
+    qtimer_.start(grid_.Wait());
 }
 
 void TimerPeer::Fire()
 {
-    const unsigned armed = arms_;
-    timer_.Tick();
-    // A handler that stopped or restarted the timer has set its own schedule.
-    if (arms_ != armed || !timer_.Enabled())
-        return;
-    due_ = TimerSchedule::AfterTick(due_, period_, TimerSchedule::Clock::now());
-    Arm();
+    if (grid_.Tick(timer_))
+        Arm();
 }

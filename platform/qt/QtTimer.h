@@ -4,10 +4,9 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/TimerSchedule.h"
+#include "platform/TimerGrid.h"
 
 #include <QTimer>
-#include <chrono>
 
 class TTimer;
 
@@ -25,7 +24,5 @@ private:
 
     TTimer& timer_;
     QTimer qtimer_;
-    std::chrono::nanoseconds period_ {};
-    TimerSchedule::Clock::time_point due_ {};
-    unsigned arms_ = 0;
+    TimerGrid grid_;
 };

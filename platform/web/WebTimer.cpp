@@ -3,8 +3,6 @@
 
 #include "WebBackend.h"
 
-#include <algorithm>
-
 extern "C" {
 void web_timer_arm(int id, int arming, int delay);
 void web_timer_stop(int id);
@@ -26,33 +24,22 @@ WebTimerPeer::~WebTimerPeer()
 
 void WebTimerPeer::Update(Change)
 {
-    ++arms_;
-    if (!timer_.Enabled()) {
+    if (grid_.Restart(timer_))
+        Arm();
+    else
         web_timer_stop(id_);
-        return;
-    }
-    period_ = TimerSchedule::Period(timer_.Interval());
-    due_ = TimerSchedule::Clock::now() + period_;
-    Arm();
 }
 
 void WebTimerPeer::Arm()
 {
-    using namespace std::chrono;
-    const auto wait = ceil<milliseconds>(due_ - TimerSchedule::Clock::now());
-    web_timer_arm(id_, arms_, static_cast<int>(std::max<milliseconds::rep>(wait.count(), 0)));
+    web_timer_arm(id_, static_cast<int>(grid_.Arming()), static_cast<int>(grid_.Wait().count()));
 }
 
 void WebTimerPeer::Handle(const WebEvent& event)
 {
     // A tick of an arming the timer has left since (stopped, or set again) is stale.
-    if (event.kind != WebTick || event.a != arms_ || !timer_.Enabled())
+    if (event.kind != WebTick || event.a != static_cast<int>(grid_.Arming()) || !timer_.Enabled())
         return;
-    const int armed = arms_;
-    timer_.Tick();
-    // A handler that stopped or restarted the timer has set its own schedule.
-    if (arms_ != armed || !timer_.Enabled())
-        return;
-    due_ = TimerSchedule::AfterTick(due_, period_, TimerSchedule::Clock::now());
-    Arm();
+    if (grid_.Tick(timer_))
+        Arm();
 }

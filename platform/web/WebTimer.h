@@ -6,7 +6,7 @@
 
 #include "WebEvent.h"
 #include "platform/Controls.h"
-#include "platform/TimerSchedule.h"
+#include "platform/TimerGrid.h"
 
 class WebBackend;
 
@@ -24,7 +24,5 @@ private:
     TTimer& timer_;
     WebBackend& backend_;
     int id_;
-    std::chrono::nanoseconds period_ {};
-    TimerSchedule::Clock::time_point due_ {};
-    int arms_ = 0;
+    TimerGrid grid_;
 };

@@ -46,14 +46,10 @@ TimerPeer::~TimerPeer()
 
 void TimerPeer::Update(Change)
 {
-    ++arms_;
-    if (!timer_.Enabled()) {
+    if (grid_.Restart(timer_))
+        Arm();
+    else
         Disarm();
-        return;
-    }
-    period_ = TimerSchedule::Period(timer_.Interval());
-    due_ = TimerSchedule::Clock::now() + period_;
-    Arm();
 }
 
 void TimerPeer::Arm()
@@ -63,7 +59,7 @@ void TimerPeer::Arm()
     using namespace std::chrono;
     // Relative due times, in 100 ns units, follow the system's interrupt time, which no change of
     // the clock moves.
-    const auto wait = duration_cast<nanoseconds>(due_ - TimerSchedule::Clock::now());
+    const auto wait = duration_cast<nanoseconds>(grid_.Due() - TimerSchedule::Clock::now());
     LARGE_INTEGER due;
     due.QuadPart = -std::max<long long>(1, wait.count() / 100);
     SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE);
@@ -81,13 +77,8 @@ void TimerPeer::Disarm()
 
 void TimerPeer::Tick()
 {
-    const unsigned armed = arms_;
-    timer_.Tick();
-    // A handler that stopped or restarted the timer has set its own schedule.
-    if (arms_ != armed || !timer_.Enabled())
-        return;
-    due_ = TimerSchedule::AfterTick(due_, period_, TimerSchedule::Clock::now());
-    Arm();
+    if (grid_.Tick(timer_))
+        Arm();
 }
 
 std::vector<HANDLE> TimerPeer::Armed()

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Win32Headers.h"
-#include "platform/TimerSchedule.h"
+#include "platform/TimerGrid.h"
 
 #include <vector>
 
@@ -33,7 +33,5 @@ private:
     TTimer& timer_;
     HANDLE handle_;
     bool armed_ = false;
-    std::chrono::nanoseconds period_ {};
-    TimerSchedule::Clock::time_point due_ {};
-    unsigned arms_ = 0;
+    TimerGrid grid_;
 };
