@@ -142,16 +142,21 @@ client()
     [[ -n ${cw:-} ]]
 }
 
-# window_drawn TITLE FILE: waits for the window and for its gold. Sets window, wx wy ww wh, and
-# cx cy cw ch.
+# window_drawn TITLE FILE: waits for the window and for its gold, the same in two screenshots in a
+# row: a window still being painted shows the gold of a control before its own. Sets window, wx wy
+# ww wh, and cx cy cw ch.
 window_drawn()
 {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     [[ -n $window ]] || fail "no window titled \"$1\""
+    local seen=""
     drawn_in()
     {
         shot "$2"
-        client "$1" "$2" && ((cw > 100))
+        client "$1" "$2" && ((cw > 100)) || return 1
+        [[ $seen == "$cx $cy $cw $ch" ]] && return 0
+        seen="$cx $cy $cw $ch"
+        return 1
     }
     poll 15 drawn_in "$window" "$2" || fail "\"$1\" is not drawn in gold"
     read -r wx wy ww wh <<<"$(geometry "$window")"
