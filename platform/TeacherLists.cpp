@@ -511,8 +511,7 @@ const TeacherList* TeacherLists::Find(std::string_view name) const
     return found == lists.end() ? nullptr : &*found;
 }
 
-TeacherLists ReadTeacherLists(
-    const std::vector<fs::path>& folders, const std::vector<ListDrill>& drills)
+std::vector<std::string> ListNames(const std::vector<ListDrill>& drills)
 {
     std::vector<std::string> names;
     for (const ListDrill& drill : drills) {
@@ -521,6 +520,13 @@ TeacherLists ReadTeacherLists(
                 names.push_back(name);
         }
     }
+    return names;
+}
+
+TeacherLists ReadTeacherLists(
+    const std::vector<fs::path>& folders, const std::vector<ListDrill>& drills)
+{
+    const std::vector<std::string> names = ListNames(drills);
 
     TeacherLists result;
     std::map<std::string, std::vector<fs::path>> found; // by name, in the first folder holding it

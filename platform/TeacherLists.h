@@ -70,6 +70,9 @@ struct ListDrill {
     std::vector<std::string> names;
 };
 
+// The names of the drills' lists, each once, in the drills' order.
+std::vector<std::string> ListNames(const std::vector<ListDrill>& drills);
+
 struct TeacherList {
     std::string name; // the list it stands in for, as the game names it
     std::filesystem::path file;

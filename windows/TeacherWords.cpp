@@ -6,7 +6,6 @@
 #include "platform/StringList.h"
 #include "platform/Text.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace fs = std::filesystem;
@@ -103,14 +102,7 @@ std::vector<ListDrill> GameDrills()
 
 std::vector<std::string> GameListNames()
 {
-    std::vector<std::string> names;
-    for (const ListDrill& drill : GameDrills()) {
-        for (const std::string& name : drill.names) {
-            if (std::find(names.begin(), names.end(), name) == names.end())
-                names.push_back(name);
-        }
-    }
-    return names;
+    return ListNames(GameDrills());
 }
 
 InstalledTeacherLists::InstalledTeacherLists(const std::vector<fs::path>& folders)

@@ -127,11 +127,7 @@ void QtBackend::Install()
 {
     if (!qApp)
         throw std::logic_error("the Qt backend needs a QApplication");
-    try {
-        previous_ = &CurrentBackend();
-    } catch (const std::logic_error&) {
-        previous_ = nullptr;
-    }
+    previous_ = InstalledBackend();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("brozets"));
     QApplication::setApplicationVersion(QStringLiteral(BROZETS_VERSION));

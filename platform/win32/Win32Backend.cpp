@@ -10,15 +10,9 @@
 #include "Win32Sounds.h"
 #include "Win32Timer.h"
 
-#include <stdexcept>
-
 Win32Backend::Win32Backend()
 {
-    try {
-        previous_ = &CurrentBackend();
-    } catch (const std::logic_error&) {
-        previous_ = nullptr;
-    }
+    previous_ = InstalledBackend();
     UseBackend(this);
 }
 
