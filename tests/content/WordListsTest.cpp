@@ -295,13 +295,9 @@ TEST_F(WordLists, theLigatureIsWrittenWhereFrenchWritesIt)
 {
     const Words ligatured = W({"bœuf", "cœur", "manœuvre", "nœud", "œil", "œuf", "sœur", "vœu"});
     EXPECT_EQ(Outside(ligatured, SetOf({Entries("NOMS")})), Words {});
+    // They have no accent: taking the accents off only spells the ligature out.
     Words spelledOut;
-    for (const std::string& word : ligatured) {
-        std::string oe;
-        for (char c : word)
-            oe += c == Ligature ? std::string("oe") : std::string(1, c);
-        spelledOut.push_back(oe);
-    }
+    std::ranges::transform(ligatured, std::back_inserter(spelledOut), WithoutAccents);
     for (const char* name : {"NOMS", "VERBES", "QUAL", "ADVERBES", "CONJ", "MASCULIN", "FEMININ",
              "GROUP1", "GROUP2", "GROUP3"})
         EXPECT_EQ(Shared(Entries(name), spelledOut), Words {}) << name;
