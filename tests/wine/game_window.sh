@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game window under a stock Wine prefix, its windows handled by the X window manager as in a
+# user's own: it covers the screen below its title bar, above the start window, whatever the
+# desktop does with "maximized": under openbox (which maximizes no window of a fixed size) and
+# with no window manager at all, and restored from maximized as Windows does it (by
+# WINDOW_PROBE). Its screenshots go to OUTDIR.
+#
+#   game_window.sh BROZETS_EXE WINDOW_PROBE PREFIX OUTDIR
+#
+# PREFIX is made by desktop-prefix.sh (stock) if it is not there. Needs Xvfb, openbox, xdotool,
+# xwininfo, xprop and ImageMagick; every wait is bounded.
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../support/testlib.sh" || exit 1
+need_arguments 4 "BROZETS_EXE WINDOW_PROBE PREFIX OUTDIR" "$@"
+program=$(realpath "$1")
+probe=$(realpath "$2")
+prefix=$(realpath -m "$3")
+out=$4
+mkdir -p "$out" || exit 1
+work_folder
+keep_going=1
+
+screen_w=1280
+screen_h=800
+# Below a title bar, the window manager's or Wine's: a little more than one, not the screen.
+title_most=48
+
+bash "$here/desktop-prefix.sh" "$prefix" || { keep_going=0; fail "cannot make the Wine prefix"; }
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
+export HOME=$work/home
+mkdir -p "$HOME"
+
+geometry()
+{
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+viewable()
+{
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+
+# The first mapped window titled $1, within 30 seconds.
+window_titled()
+{
+    local id=""
+    found() { id=$(shown "$1") && [[ -n $id ]]; }
+    poll 30 found "$1" && echo "$id"
+}
+
+# covers ID: the window's X window (its client area; a frame of Wine's own included where it
+# draws one) spans the screen's width and reaches its bottom, with at most a title bar above.
+covers()
+{
+    local x y w h
+    read -r x y w h <<<"$(geometry "$1")"
+    ((x <= 0 && x + w >= screen_w && y >= 0 && y <= title_most && y + h >= screen_h))
+}
+
+# The start window's title, "Brozets" in black at 80,40 in its client area: what of it a shot
+# shows, left of where the falling word goes.
+start_title_ink()
+{
+    local x y w h
+    read -r x y w h <<<"$start_client"
+    convert "$1" -crop "200x135+$((x + 80))+$((y + 40))" +repage -fuzz 25% -fill white +opaque black \
+        -fill black -opaque black -format '%[fx:mean < 1 ? 1 : 0]' info: 2>/dev/null
+}
+
+# check_covers ID WHAT SHOT: polled, as the window manager may still be placing it.
+check_covers()
+{
+    if poll 10 covers "$1"; then
+        echo "the game window $2: $(geometry "$1")"
+    else
+        fail "the game window $2 is $(geometry "$1" | awk '{print $3 "x" $4 " at " $1 "," $2}'), not the screen"
+    fi
+    import -window root "$out/$3.png" 2>/dev/null || fail "cannot take a screenshot"
+    [[ $(start_title_ink "$out/$3.png") == 0 ]] || fail "the start window shows over the game window $2"
+}
+
+# play DESKTOP: the program on an X screen of its own, DESKTOP being openbox or none; a game
+# started from "Commencer" (488,360, 145x49 in the start window's client area).
+play()
+{
+    start_xvfb 20 "${screen_w}x${screen_h}x24" -noreset
+    if [[ $1 == openbox ]]; then
+        background wm_pid openbox
+        poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+            || fail "openbox does not start"
+    fi
+    background game_pid wine "$program" >"$work/program-$1.log" 2>&1
+    local start game
+    start=$(window_titled "-- Brozets --") || { fail "$1: no start window"; return; }
+    # The client area, 688x446: Wine's X window itself for a managed window; at the bottom of a
+    # frame of Wine's own, were it to draw one.
+    local x y w h border
+    read -r x y w h <<<"$(geometry "$start")"
+    border=$(((w - 688) / 2))
+    start_client="$((x + border)) $((y + h - border - 446)) 688 446"
+    import -window root "$work/start.png" 2>/dev/null
+    [[ $(start_title_ink "$work/start.png") == 1 ]] || fail "$1: no title seen on the start window"
+    xdotool mousemove $((x + border + 488 + 72)) $((y + h - border - 446 + 360 + 24)) click 1
+    game=$(window_titled Brozets) || { fail "$1: no game window after \"Commencer\""; return; }
+    check_covers "$game" "under $1" "game-$1"
+    wine "$probe" restore Brozets || fail "cannot restore the game window"
+    # Windows has it restored once the probe ends; X follows.
+    sleep 1
+    check_covers "$game" "restored under $1" "game-$1-restored"
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+    # The prefix is the test's own: what the program left running in it ends with it.
+    wineserver -k 2>/dev/null
+    game_pid=""
+    [[ $1 == openbox ]] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; wm_pid=""; }
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+}
+
+play openbox
+play none
+passed "the game window covers the screen above the start window under a stock prefix, with openbox and with none, and restored"
