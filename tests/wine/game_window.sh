@@ -4,7 +4,8 @@
 # user's own: it covers the screen below its title bar, above the start window, whatever the
 # desktop does with "maximized": under openbox (which maximizes no window of a fixed size) and
 # with no window manager at all, and restored from maximized as Windows does it (by
-# WINDOW_PROBE). Its screenshots go to OUTDIR.
+# WINDOW_PROBE); and the rules it opens break their lines where their text does. Its
+# screenshots go to OUTDIR.
 #
 #   game_window.sh BROZETS_EXE WINDOW_PROBE PREFIX OUTDIR
 #
@@ -84,6 +85,37 @@ check_covers()
     [[ $(start_title_ink "$out/$3.png") == 0 ]] || fail "the start window shows over the game window $2"
 }
 
+# The rules as they were written, line by line, each line ended where its text ends: the text
+# box wraps none of them.
+rules_lines='|But du jeu :|
+|------------------|
+||
+|Le but du jeu est de faire tomber le mot dans le brozet |
+|correspondant à son type.|
+||
+|Déplacement du mot :|
+|-----------------------------------|
+||
+|Pour déplacer le mot à gauche ou à droite utilise respectivement les |
+|touches "gauche" et "droite".|
+|Pour accélérer sa descente quand tu es sûr de ta réponse, utilise la |
+|touche "bas".|'
+
+# check_rules GAME DESKTOP: "Règles" (32,112, 57x20 in the game window) opens the rules, whose
+# text box breaks the lines where the text does.
+check_rules()
+{
+    local x y w h rules lines
+    read -r x y w h <<<"$(geometry "$1")"
+    xdotool mousemove $((x + 60)) $((y + 122)) click 1
+    rules=$(window_titled "Brozets - Aide") || { fail "$2: no rules after a click on \"Règles\""; return; }
+    sleep 0.5
+    import -window root "$out/rules-$2.png" 2>/dev/null || fail "cannot take a screenshot"
+    lines=$(LC_ALL=C.UTF-8 wine "$probe" lines "Brozets - Aide" 2>"$work/probe.log" | tr -d '\r')
+    [[ $lines == "$rules_lines" ]] \
+        || fail "under $2 the rules' lines are broken so ($(cat "$work/probe.log")):"$'\n'"$lines"
+}
+
 # play DESKTOP: the program on an X screen of its own, DESKTOP being openbox or none; a game
 # started from "Commencer" (488,360, 145x49 in the start window's client area).
 play()
@@ -112,6 +144,7 @@ play()
     # Windows has it restored once the probe ends; X follows.
     sleep 1
     check_covers "$game" "restored under $1" "game-$1-restored"
+    check_rules "$game" "$1"
     kill "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null
     # The prefix is the test's own: what the program left running in it ends with it.
