@@ -28,31 +28,8 @@ screen_h=800
 # Below a title bar, the window manager's or Wine's: a little more than one, not the screen.
 title_most=48
 
-bash "$here/desktop-prefix.sh" "$prefix" || { keep_going=0; fail "cannot make the Wine prefix"; }
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
-export HOME=$work/home
-mkdir -p "$HOME"
-
-geometry()
-{
-    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
-}
-
-viewable()
-{
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-
-shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-
-# The first mapped window titled $1, within 30 seconds.
-window_titled()
-{
-    local id=""
-    found() { id=$(shown "$1") && [[ -n $id ]]; }
-    poll 30 found "$1" && echo "$id"
-}
+source "$here/stock_desktop.sh" || exit 1
+wine_desktop "$prefix"
 
 # covers ID: the window's X window (its client area; a frame of Wine's own included where it
 # draws one) spans the screen's width and reaches its bottom, with at most a title bar above.

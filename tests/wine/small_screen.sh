@@ -20,24 +20,8 @@ work_folder
 
 screen_w=1280
 screen_h=800
-bash "$here/desktop-prefix.sh" --dpi 192 "$prefix" || fail "cannot make the Wine prefix"
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
-export HOME=$work/home
-mkdir -p "$HOME"
-
-geometry()
-{
-    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
-}
-
-# The first mapped window titled $1, within 30 seconds.
-window_titled()
-{
-    local id=""
-    found() { id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n $id ]]; }
-    poll 30 found "$1" && echo "$id"
-}
+source "$here/stock_desktop.sh" || exit 1
+wine_desktop "$prefix" --dpi 192
 
 start_xvfb 20 "${screen_w}x${screen_h}x24" -noreset
 background game_pid wine "$program" >"$work/program.log" 2>&1
