@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+namespace win32
+{
+
 namespace Win32Dialogs
 {
 
@@ -22,20 +25,10 @@ constexpr int MarginBottom = 14;
 constexpr int Spacing = 18;
 constexpr SIZE ButtonSize {75, 23};
 
-// Line breaks as the message's text gives them (CR LF, CR or LF), as a static control wants them.
+// The message's lines, CR LF apart, as a static control wants them.
 std::wstring MessageText(const std::string& text)
 {
-    std::wstring wide;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            wide += L"\r\n";
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            wide += ToWide(std::string_view(&text[i], 1));
-        }
-    }
-    return wide;
+    return JoinLines(MessageLines(text));
 }
 
 class MessageWindow final : public TopWindow
@@ -56,7 +49,8 @@ public:
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromPoint(POINT {0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
         const RECT& screen = monitor.rcMonitor;
-        const int wrap = (screen.right - screen.left) / 2;
+        const int wrap = MessageWrapWidth(TSize {static_cast<int>(screen.right - screen.left),
+            static_cast<int>(screen.bottom - screen.top)});
         int widest = 0;
         for (std::size_t start = 0; start <= message.size();) {
             const std::size_t end = std::min(message.find(L"\r\n", start), message.size());
@@ -106,13 +100,11 @@ public:
 
         // Centred on the screen by its frame, its title bar on the work area.
         const RECT frame = Win32Dpi::Frame(style, exStyle, dpi);
-        const int width = client.cx + frame.right - frame.left;
-        const int height = client.cy + frame.bottom - frame.top;
-        const int left
-            = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
-        const int topEdge
-            = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
-        SetWindowPos(window_, nullptr, left, topEdge, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        const TArea centred
+            = CentredOnPrimaryMonitor({static_cast<int>(client.cx + frame.right - frame.left),
+                static_cast<int>(client.cy + frame.bottom - frame.top)});
+        SetWindowPos(window_, nullptr, centred.Left, centred.Top, centred.Width, centred.Height,
+            SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     ~MessageWindow() override
@@ -195,3 +187,5 @@ void ShowMessage(Win32Backend& backend, const std::string& title, const std::str
 }
 
 } // namespace Win32Dialogs
+
+} // namespace win32

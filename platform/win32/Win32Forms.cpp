@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <utility>
 
+namespace win32
+{
+
 namespace
 {
 
@@ -63,6 +66,16 @@ bool Contains(const RECT& area, POINT point)
 
 } // namespace
 
+TArea CentredOnPrimaryMonitor(TSize outer)
+{
+    const MONITORINFO monitor = PrimaryMonitor();
+    const auto area = [](const RECT& r) {
+        return TArea {static_cast<int>(r.left), static_cast<int>(r.top),
+            static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)};
+    };
+    return CentredOnScreen(outer, area(monitor.rcMonitor), area(monitor.rcWork));
+}
+
 HWND TopWindow::Make(TopWindow& handler, const wchar_t* title, DWORD style, DWORD exStyle)
 {
     RegisterWindowClass();
@@ -90,7 +103,6 @@ FormPeer::FormPeer(TForm& form, Win32Backend& backend)
 {
     window_ = Make(*this, L"", Style(), ExStyle());
     dpi_ = Win32Dpi::OfWindow(window_);
-    ApplyAll();
 }
 
 FormPeer::~FormPeer()
@@ -144,14 +156,6 @@ TSize FormPeer::FrameSize() const
         Win32Dpi::ToLogical(frame.bottom - frame.top, dpi_)};
 }
 
-TSize FormPeer::ModelClient() const
-{
-    readingModel_ = true;
-    const TSize client {form_.ClientWidth(), form_.ClientHeight()};
-    readingModel_ = false;
-    return client;
-}
-
 bool FormPeer::FixedMaximized() const
 {
     return form_.WindowState() == TWindowState::wsMaximized
@@ -177,7 +181,7 @@ SIZE FormPeer::MaximizedClient() const
 
 std::optional<TSize> FormPeer::ClientSize() const
 {
-    if (readingModel_ || !window_)
+    if (!window_)
         return std::nullopt;
     SIZE device {};
     if (!IsWindowVisible(window_) && form_.WindowState() == TWindowState::wsMaximized) {
@@ -263,7 +267,7 @@ void FormPeer::ApplyBounds()
     // A maximized form is sized by its state; a size of its own would take it out of it.
     if (form_.WindowState() == TWindowState::wsMaximized)
         return;
-    const TSize client = ModelClient();
+    const TSize client = form_.RequestedClientSize();
     const RECT frame = Win32Dpi::Frame(Style(), ExStyle(), dpi_);
     const int width
         = Win32Dpi::ToDevice(std::max(0, client.Width), dpi_) + frame.right - frame.left;
@@ -279,18 +283,13 @@ void FormPeer::ApplyBounds()
 
 void FormPeer::Centre()
 {
-    // On the screen by its frame; a window larger than the screen keeps its title bar on it.
-    const MONITORINFO monitor = PrimaryMonitor();
+    // On the screen by its frame.
     RECT window {};
     GetWindowRect(window_, &window);
-    const LONG width = window.right - window.left;
-    const LONG height = window.bottom - window.top;
-    const RECT& screen = monitor.rcMonitor;
-    const LONG left
-        = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
-    const LONG top
-        = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
-    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const TArea centred = CentredOnPrimaryMonitor({static_cast<int>(window.right - window.left),
+        static_cast<int>(window.bottom - window.top)});
+    SetWindowPos(window_, nullptr, centred.Left, centred.Top, 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormPeer::ApplyVisibility()
@@ -455,100 +454,6 @@ ControlPeer* FormPeer::ChildOwning(HWND window) const
     return nullptr;
 }
 
-std::vector<ControlPeer*> FormPeer::TabOrdered() const
-{
-    return InTabOrder(
-        children_, [](ControlPeer* child) -> const TControl& { return child->Control(); });
-}
-
-std::vector<HWND> FormPeer::FocusChain() const
-{
-    std::vector<HWND> chain;
-    for (ControlPeer* child : TabOrdered()) {
-        for (HWND window : child->FocusChain()) {
-            if (IsWindowEnabled(window))
-                chain.push_back(window);
-        }
-    }
-    return chain;
-}
-
-void FormPeer::FocusFirst()
-{
-    const auto chain = FocusChain();
-    SetFocus(chain.empty() ? window_ : chain.front());
-}
-
-void FormPeer::MoveFocus(bool backwards)
-{
-    const auto chain = FocusChain();
-    if (chain.empty())
-        return;
-    HWND focus = GetFocus();
-    auto at = std::find(chain.begin(), chain.end(), focus);
-    if (at == chain.end()) {
-        // An item of a radio group that is not the chosen one: the group's own stop.
-        if (ControlPeer* child = ChildOwning(focus))
-            at = std::find(chain.begin(), chain.end(), child->FocusEntry());
-    }
-    const auto count = static_cast<long>(chain.size());
-    long index = at == chain.end() ? (backwards ? 0 : -1) : at - chain.begin();
-    index = ((index + (backwards ? -1 : 1)) % count + count) % count;
-    SetFocus(chain[static_cast<std::size_t>(index)]);
-    // The focus is shown once the keyboard has moved it.
-    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-}
-
-ControlPeer* FormPeer::DialogButton(bool (TButton::*role)() const) const
-{
-    for (ControlPeer* child : children_) {
-        const auto* button = dynamic_cast<const TButton*>(&child->Control());
-        if (button && (button->*role)() && button->Visible())
-            return child;
-    }
-    return nullptr;
-}
-
-bool FormPeer::PreTranslate(const MSG& message)
-{
-    if (message.message != WM_KEYDOWN)
-        return false;
-    const unsigned shift = ShiftState();
-    if (shift & (ssCtrl | ssAlt))
-        return false;
-    const HWND focus = GetFocus();
-    ControlPeer* focused = focus != window_ ? ChildOwning(focus) : nullptr;
-    switch (message.wParam) {
-    case VK_TAB:
-        // With nothing to move the keyboard to, Tab is a key like the others.
-        if (FocusChain().empty())
-            return false;
-        MoveFocus((shift & ssShift) != 0);
-        return true;
-    case VK_RETURN:
-        if (focused && focused->TakeReturn())
-            return true;
-        if (focused && dynamic_cast<TMemo*>(&focused->Control()))
-            return false;
-        if (ControlPeer* button = DialogButton(&TButton::Default))
-            return button->TakeReturn();
-        return false;
-    case VK_ESCAPE:
-        if (ControlPeer* button = DialogButton(&TButton::Cancel))
-            return button->TakeReturn();
-        // A control does nothing with it (a multi-line edit would close its window).
-        return focused != nullptr;
-    case VK_LEFT:
-    case VK_UP:
-        return focused && MoveRadioChoice(*focused, focus, -1);
-    case VK_RIGHT:
-    case VK_DOWN:
-        return focused && MoveRadioChoice(*focused, focus, 1);
-    default:
-        return false;
-    }
-}
-
 LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!window_)
@@ -662,3 +567,5 @@ LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
+
+} // namespace win32

@@ -2,13 +2,16 @@
 // Forms as top-level windows: their styles from the designs' borders and title-bar buttons, their
 // placing (centred, or maximized on the work area), their surface, drawn through a buffer with
 // the labels and pictures on it, modal loops of our own with the windows beneath disabled, and
-// the keyboard: the focus chain, Tab, Enter and Escape as a dialog has them.
+// (in Win32Keyboard.cpp) the keyboard: Tab, Enter and Escape as a dialog has them.
 #pragma once
 
 #include "Win32Controls.h"
 
 #include <optional>
 #include <vector>
+
+namespace win32
+{
 
 class Win32Backend;
 
@@ -25,6 +28,10 @@ public:
     static HWND Make(TopWindow& handler, const wchar_t* title, DWORD style, DWORD exStyle);
     static TopWindow* Of(HWND window);
 };
+
+// Where a window of that outer size, in device pixels, stands centred on the primary monitor
+// (CentredOnScreen).
+TArea CentredOnPrimaryMonitor(TSize outer);
 
 // The program's other visible windows, disabled while a modal window is above them, until
 // destroyed or told to enable them again.
@@ -71,7 +78,6 @@ public:
 private:
     DWORD Style() const;
     DWORD ExStyle() const;
-    TSize ModelClient() const;
     // The client size, in device pixels, that a maximized form has once shown: its monitor's work
     // area less the frame, the borders of a maximized window lying beyond the work area.
     SIZE MaximizedClient() const;
@@ -87,11 +93,8 @@ private:
     void PaintOn(HDC dc, const RECT& area);
     ControlPeer* DrawnAt(POINT point) const;
     ControlPeer* ChildOwning(HWND window) const;
-    std::vector<ControlPeer*> TabOrdered() const;
-    std::vector<HWND> FocusChain() const override;
+    ControlPeer* PeerOf(const TControl& control) const;
     void FocusFirst();
-    void MoveFocus(bool backwards);
-    ControlPeer* DialogButton(bool (TButton::*role)() const) const;
 
     TForm& form_;
     Win32Backend& backend_;
@@ -99,7 +102,6 @@ private:
     UINT dpi_;
     std::vector<ControlPeer*> children_;
     bool shown_ = false;
-    mutable bool readingModel_ = false;
     std::optional<SIZE> lastClient_; // device pixels, while not minimized
     HWND focus_ = nullptr; // the control that had the keyboard when the form was left
     ControlPeer* pressed_ = nullptr;
@@ -107,3 +109,5 @@ private:
     SIZE bufferSize_ {};
     SolidBrush background_;
 };
+
+} // namespace win32
