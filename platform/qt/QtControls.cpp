@@ -116,27 +116,39 @@ protected:
     }
 };
 
-// Enter goes to the form, which presses the button that has the keyboard (DialogKey).
+// Enter on the button is answered by its form (DialogKey), the button having the keyboard.
 class ButtonWidget final : public QPushButton
 {
 public:
-    using QPushButton::QPushButton;
+    ButtonWidget(TButton& button, FormPeer& form)
+        : QPushButton(form.Widget())
+        , button_(button)
+        , form_(form)
+    {
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            event->ignore();
-        else
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
             QPushButton::keyPressEvent(event);
+            return;
+        }
+        const unsigned shift = ShiftState(event->key(), event->modifiers());
+        if (!form_.DialogKeyPressed(VK_RETURN, shift, &button_))
+            event->ignore();
     }
+
+private:
+    TButton& button_;
+    FormPeer& form_;
 };
 
 class ButtonPeer final : public ControlPeer
 {
 public:
     ButtonPeer(TButton& button, FormPeer& form)
-        : ControlPeer(button, new ButtonWidget(form.Widget()), &form)
+        : ControlPeer(button, new ButtonWidget(button, form), &form)
         , button_(button)
     {
         View()->setAutoDefault(false);

@@ -47,8 +47,13 @@ public:
     // The controls' widgets in Tab order, empty if none takes the focus.
     std::vector<QWidget*> FocusChain() const override;
     void FocusFirst();
-    // Tab, Enter or Escape pressed on the form, as DialogKey has them: true when taken.
-    bool DialogKeyPressed(Word key, unsigned shift);
+    // Tab, Enter or Escape pressed on the form, as DialogKey has them, while `focused` has the
+    // keyboard: true when taken.
+    bool DialogKeyPressed(Word key, unsigned shift, TControl* focused);
+    bool DialogKeyPressed(Word key, unsigned shift)
+    {
+        return DialogKeyPressed(key, shift, FocusedControl());
+    }
 
 private:
     std::optional<TSize> WaylandClientOnShow() const;

@@ -64,9 +64,9 @@ void FormPeer::FocusFirst()
         Widget()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-bool FormPeer::DialogKeyPressed(Word key, unsigned shift)
+bool FormPeer::DialogKeyPressed(Word key, unsigned shift, TControl* focused)
 {
-    const TDialogKey answer = DialogKey(form_, key, shift, FocusedControl());
+    const TDialogKey answer = DialogKey(form_, key, shift, focused);
     if (answer.action == TDialogKey::Press)
         answer.target->Click();
     else if (answer.action == TDialogKey::Focus)
