@@ -290,13 +290,6 @@ void ShowMessage(const std::string& text)
     CurrentBackend().ShowMessage(text);
 }
 
-TArea CentredOnScreen(TSize outer, TArea screen, TArea workArea)
-{
-    return {std::max(workArea.Left, screen.Left + (screen.Width - outer.Width) / 2),
-        std::max(workArea.Top, screen.Top + (screen.Height - outer.Height) / 2), outer.Width,
-        outer.Height};
-}
-
 std::vector<std::string> MessageLines(std::string_view text)
 {
     std::vector<std::string> lines(1);

@@ -209,19 +209,6 @@ constexpr unsigned MB_ICONASTERISK = 0x40;
 // A modal box centred on the screen, titled with the application's title, with an "OK" button
 // that Enter and Escape press too; returns once it is dismissed.
 void ShowMessage(const std::string& text);
-// A rectangle of the screen, in the desktop's pixels.
-struct TArea {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const TArea&) const = default;
-};
-// Where a window of that outer size (its frame included) stands centred on the screen: a window
-// larger than the screen keeps its title bar on the work area, its top left corner no higher and
-// no further left than the work area's.
-TArea CentredOnScreen(TSize outer, TArea screen, TArea workArea);
-
 // The lines a message box shows: its text cut at each CR LF, CR or LF, a break at the very end
 // leaving an empty last line.
 std::vector<std::string> MessageLines(std::string_view text);

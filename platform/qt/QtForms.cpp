@@ -9,6 +9,7 @@
 #include "QtConvert.h"
 #include "QtWayland.h"
 #include "QtX11.h"
+#include "platform/Placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -249,11 +250,13 @@ bool FormPeer::FrameKnown() const
 QRect CentredGeometry(QSize size, QMargins frame)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const auto area = [](const QRect& r) { return TArea {r.x(), r.y(), r.width(), r.height()}; };
+    const auto area = [](const QRect& r) {
+        return Placement::Area {r.x(), r.y(), r.width(), r.height()};
+    };
     const QSize outer = size.grownBy(frame);
-    const TArea centred = CentredOnScreen({outer.width(), outer.height()}, area(screen->geometry()),
-        area(screen->availableGeometry()));
-    return QRect(QPoint(centred.Left + frame.left(), centred.Top + frame.top()), size);
+    const Placement::Corner corner = Placement::Centred(
+        outer.width(), outer.height(), area(screen->geometry()), area(screen->availableGeometry()));
+    return QRect(QPoint(corner.Left + frame.left(), corner.Top + frame.top()), size);
 }
 
 QMargins FrameMargins(TSize frame)

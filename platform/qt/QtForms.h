@@ -105,8 +105,8 @@ private:
     bool shownBeforeLayout_ = false;
 };
 
-// Where a window of that size within that frame stands centred on the screen (CentredOnScreen):
-// the geometry of its inside.
+// Where a window of that size within that frame stands centred on the screen
+// (Placement::Centred): the geometry of its inside.
 QRect CentredGeometry(QSize size, QMargins frame);
 // A frame of that outer size less the inner one, as most window managers draw it: borders of one
 // width on every side and the title bar on top.

@@ -98,12 +98,11 @@ public:
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-        // Centred on the screen by its frame, its title bar on the work area.
         const RECT frame = Win32Dpi::Frame(style, exStyle, dpi);
-        const TArea centred
-            = CentredOnPrimaryMonitor({static_cast<int>(client.cx + frame.right - frame.left),
-                static_cast<int>(client.cy + frame.bottom - frame.top)});
-        SetWindowPos(window_, nullptr, centred.Left, centred.Top, centred.Width, centred.Height,
+        const int width = client.cx + frame.right - frame.left;
+        const int height = client.cy + frame.bottom - frame.top;
+        const Placement::Corner corner = CentredOnScreen(width, height);
+        SetWindowPos(window_, nullptr, corner.Left, corner.Top, width, height,
             SWP_NOZORDER | SWP_NOACTIVATE);
     }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Win32Controls.h"
+#include "platform/Placement.h"
 
 #include <optional>
 #include <vector>
@@ -14,6 +15,9 @@ namespace win32
 {
 
 class Win32Backend;
+
+// Where a window of that outer size, in device pixels, goes when centred on the primary screen.
+Placement::Corner CentredOnScreen(int outerWidth, int outerHeight);
 
 // A top-level window of the program's own class, which hands its messages to this.
 class TopWindow
@@ -28,10 +32,6 @@ public:
     static HWND Make(TopWindow& handler, const wchar_t* title, DWORD style, DWORD exStyle);
     static TopWindow* Of(HWND window);
 };
-
-// Where a window of that outer size, in device pixels, stands centred on the primary monitor
-// (CentredOnScreen).
-TArea CentredOnPrimaryMonitor(TSize outer);
 
 // The program's other visible windows, disabled while a modal window is above them, until
 // destroyed or told to enable them again.
@@ -85,6 +85,10 @@ private:
     bool FixedMaximized() const;
     void ApplyStyle();
     void ApplyBounds();
+    void PlaceNormalMaximized();
+    // Outer size in device pixels of a client area of that size in the designs' pixels.
+    TSize OuterSize(TSize client, UINT dpi) const;
+    void FitResolution(TSize client);
     void ApplyVisibility();
     void ShowFormWindow();
     void HideFormWindow();

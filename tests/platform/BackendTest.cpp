@@ -140,28 +140,6 @@ TEST(Backends, aFormKeepsTheClientSizeAskedForBesideTheOneTheDesktopReports)
     EXPECT_EQ(form.RequestedClientSize(), (TSize {688, 446}));
 }
 
-TEST(Placement, aWindowIsCentredOnTheScreenButKeepsItsTitleBarOnTheWorkArea)
-{
-    struct Case {
-        const char* what;
-        TSize outer;
-        TArea screen, work, centred;
-    };
-    // A panel along the top of the screen, 28 pixels high.
-    const TArea screen {0, 0, 1280, 800};
-    const TArea work {0, 28, 1280, 772};
-    const Case cases[] = {
-        {"the start window", {696, 475}, screen, work, {292, 162, 696, 475}},
-        {"an odd size rounds down", {75, 33}, screen, work, {602, 383, 75, 33}},
-        {"taller than the work area", {600, 790}, screen, work, {340, 28, 600, 790}},
-        {"wider and taller than the screen", {1400, 900}, screen, work, {0, 28, 1400, 900}},
-        {"a screen right of another", {400, 300}, {1280, 0, 1024, 768}, {1280, 0, 1024, 738},
-            {1592, 234, 400, 300}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CentredOnScreen(c.outer, c.screen, c.work), c.centred) << c.what;
-}
-
 TEST(Messages, aMessageIsCutIntoLinesAtEveryKindOfLineBreak)
 {
     struct Case {
