@@ -27,19 +27,31 @@ void CarryOut(GameState& game, TForm& window, Outcome outcome)
     NextQuestion(game, window);
 }
 
+// The word's category as its drill's table numbers it, which the article goes by.
+int DrillSlot(const GameState& game)
+{
+    const int slot = game.DrillSlots[static_cast<std::size_t>(game.AnswerIndex)];
+    return slot > 0 ? slot : game.AnswerIndex;
+}
+
 } // namespace
 
 std::string WrongAnswerMessage(const GameState& game)
 {
     return "Faux !\n\n \" " + game.CurrentWord + " \" est "
-        + std::string(Article(game.Mode, game.AnswerIndex)) + " "
+        + std::string(Article(game.Mode, DrillSlot(game))) + " "
         + AnsiLowerCase(game.CategoryLabels[game.AnswerIndex]) + " !";
 }
 
 void FallTick(GameState& game, TForm& window)
 {
     TLabel& word = FallingWord(window);
-    word.SetTop(word.Top() + 1);
+    // A slower pace keeps the grid of ticks and the tests of every tick: the word only moves
+    // down on fewer of them.
+    if (++game.TicksSinceFall >= game.Settings.TicksPerPixel) {
+        game.TicksSinceFall = 0;
+        word.SetTop(word.Top() + 1);
+    }
     const int centre = word.Left() + word.Width() / 2;
     const int clientHeight = window.ClientHeight();
     for (int slot = 1; slot <= game.CategoryCount; ++slot) {

@@ -6,18 +6,27 @@
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+
 void SetUpMode(GameState& game, int revisionMode)
 {
     const RevisionModeRow* row = FindRevisionMode(revisionMode);
     if (!row)
         return;
     game.Mode = row->mode;
-    game.CategoryCount = static_cast<int>(row->categories.size());
-    for (int slot = 1; slot <= game.CategoryCount; ++slot) {
-        const Category& category = row->categories[static_cast<std::size_t>(slot - 1)];
+    const bool narrowed = game.Settings.CategoriesMode == row->mode;
+    const auto& asked = game.Settings.CategoryLists;
+    int slot = 0;
+    for (std::size_t i = 0; i < row->categories.size() && slot < MaxCategories; ++i) {
+        const Category& category = row->categories[i];
+        if (narrowed && std::find(asked.begin(), asked.end(), category.listName) == asked.end())
+            continue;
+        ++slot;
         game.CategoryLabels[slot] = category.label;
         game.ListNames[slot] = category.listName;
+        game.DrillSlots[slot] = static_cast<int>(i) + 1;
     }
+    game.CategoryCount = slot;
 }
 
 void ResetCounters(GameState& game)
@@ -64,15 +73,17 @@ int LoadWordList(GameState& game)
 
 void NextQuestion(GameState& game, TForm& window)
 {
-    if (game.QuestionNumber == QuestionsPerGame) {
-        ShowMessage("Fini !\nScore final : " + IntToStr(game.Score) + "/20");
+    const std::string outOf = IntToStr(game.Settings.Questions);
+    if (game.QuestionNumber >= game.Settings.Questions) {
+        ShowMessage("Fini !\nScore final : " + IntToStr(game.Score) + "/" + outOf);
         window.SetModalResult(mrOk);
         return;
     }
     ++game.QuestionNumber;
     ControlNamed<TLabel>(window, "Label7")
         .SetCaption("Question n\xB0" + IntToStr(game.QuestionNumber));
-    ControlNamed<TLabel>(window, "Label8").SetCaption("Score : " + IntToStr(game.Score) + " /20");
+    ControlNamed<TLabel>(window, "Label8")
+        .SetCaption("Score : " + IntToStr(game.Score) + " /" + outOf);
 
     game.AnswerIndex = Random(game.CategoryCount) + 1;
     game.AnswerIndex = LoadWordList(game);
@@ -91,5 +102,6 @@ void NextQuestion(GameState& game, TForm& window)
     word.SetCaption(ColumnText(game.CurrentWord));
     word.SetTop(0);
     word.SetLeft(window.ClientWidth() / 2);
+    game.TicksSinceFall = 0;
     GameTimer(window).SetEnabled(true);
 }

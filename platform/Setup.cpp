@@ -239,6 +239,12 @@ public:
         listsSeen_.push_back(*name);
         ParsedList parsed = ParseListText(bytes, setup_.source);
         const bool usable = parsed.Usable();
+        // Said first: the lines below tell why.
+        if (!usable)
+            report(line,
+                "la liste " + *name
+                    + " de ces r\xE9glages n'est pas utilis\xE9"
+                      "e");
         for (ListProblem& problem : parsed.problems) {
             if (link_) {
                 // A link has no lines: the list and the entry's rank within it say where.
@@ -259,13 +265,8 @@ public:
             }
             setup_.problems.push_back(std::move(problem));
         }
-        if (!usable) {
-            report(line,
-                "la liste " + *name
-                    + " de ces r\xE9glages n'est pas utilis\xE9"
-                      "e");
+        if (!usable)
             return;
-        }
         TeacherList list {
             *name, setup_.source, {}, std::move(parsed.entries), std::move(parsed.lines)};
         if (!link_) {

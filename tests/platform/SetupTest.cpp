@@ -229,12 +229,12 @@ TEST(SetupText, aBadListIsToldAtItsLinesAndLeftOut)
         File, Drills);
     EXPECT_EQ(problemTexts(setup),
         (std::vector<std::string> {
-            "ligne 5, \xAB courir2 \xBB : caract\xE8re \xAB 2 \xBB non permis",
             "ligne 2 : la liste VERBES de ces r\xE9glages n'est pas utilis\xE9"
             "e",
-            "ligne 8, \xAB [QUAL] \xBB : aucun mot",
+            "ligne 5, \xAB courir2 \xBB : caract\xE8re \xAB 2 \xBB non permis",
             "ligne 8 : la liste QUAL de ces r\xE9glages n'est pas utilis\xE9"
             "e",
+            "ligne 8, \xAB [QUAL] \xBB : aucun mot",
         }));
     ASSERT_EQ(setup.lists.size(), 1u);
     EXPECT_EQ(setup.lists[0].name, "CONJ");
@@ -323,9 +323,9 @@ TEST(SetupLink, aWrongItemIsToldByNameAndLeftOut)
     EXPECT_EQ(problemTexts(setup),
         (std::vector<std::string> {
             "\xAB questions = 30 \xBB : une partie a de 5 \xE0 20 questions",
-            "liste CONJ, mot 2 \xAB ou2 \xBB : caract\xE8re \xAB 2 \xBB non permis",
             "la liste CONJ de ces r\xE9glages n'est pas utilis\xE9"
             "e",
+            "liste CONJ, mot 2 \xAB ou2 \xBB : caract\xE8re \xAB 2 \xBB non permis",
             "\xAB truc \xBB : un r\xE9glage s'\xE9"
             "crit \xAB nom=valeur \xBB",
         }));
