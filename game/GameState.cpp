@@ -33,6 +33,7 @@ void ResetCounters(GameState& game)
 {
     game.QuestionNumber = 0;
     game.Score = 0;
+    game.Mistakes.clear();
 }
 
 std::string ColumnText(const std::string& word)
@@ -69,12 +70,26 @@ int LoadWordList(GameState& game)
     return 0;
 }
 
+// Sets the current word falling from the top middle of the window.
+void StartWord(GameState& game, TForm& window)
+{
+    ControlNamed<TLabel>(window, "Label9").SetCaption(game.CurrentWord);
+    TLabel& word = FallingWord(window);
+    word.SetCaption(ColumnText(game.CurrentWord));
+    word.SetTop(0);
+    word.SetLeft(window.ClientWidth() / 2);
+    game.TicksSinceFall = 0;
+    GameTimer(window).SetEnabled(true);
+}
+
 } // namespace
 
 void NextQuestion(GameState& game, TForm& window)
 {
-    const std::string outOf = IntToStr(game.Settings.Questions);
-    if (game.QuestionNumber >= game.Settings.Questions) {
+    const int questions
+        = game.Replay.empty() ? game.Settings.Questions : static_cast<int>(game.Replay.size());
+    const std::string outOf = IntToStr(questions);
+    if (game.QuestionNumber >= questions) {
         ShowMessage("Fini !\nScore final : " + IntToStr(game.Score) + "/" + outOf);
         window.SetModalResult(mrOk);
         return;
@@ -85,6 +100,13 @@ void NextQuestion(GameState& game, TForm& window)
     ControlNamed<TLabel>(window, "Label8")
         .SetCaption("Score : " + IntToStr(game.Score) + " /" + outOf);
 
+    if (!game.Replay.empty()) {
+        const Mistake& again = game.Replay[static_cast<std::size_t>(game.QuestionNumber - 1)];
+        game.AnswerIndex = again.Answer;
+        game.CurrentWord = again.Word;
+        StartWord(game, window);
+        return;
+    }
     game.AnswerIndex = Random(game.CategoryCount) + 1;
     game.AnswerIndex = LoadWordList(game);
     if (game.AnswerIndex != 0 && game.WordList.Count() == 0)
@@ -96,12 +118,5 @@ void NextQuestion(GameState& game, TForm& window)
         return;
     }
     game.CurrentWord = game.WordList[Random(game.WordList.Count())];
-    ControlNamed<TLabel>(window, "Label9").SetCaption(game.CurrentWord);
-
-    TLabel& word = FallingWord(window);
-    word.SetCaption(ColumnText(game.CurrentWord));
-    word.SetTop(0);
-    word.SetLeft(window.ClientWidth() / 2);
-    game.TicksSinceFall = 0;
-    GameTimer(window).SetEnabled(true);
+    StartWord(game, window);
 }

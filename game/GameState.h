@@ -22,6 +22,14 @@ struct GameSettings {
     // every drill when it is none.
     int CategoriesMode = -1;
     std::vector<std::string> CategoryLists;
+    bool Review = false; // the mistakes are reviewed after the game
+};
+
+// A word the player got wrong (Given is the slot of the basket it went into) or missed (Given 0).
+struct Mistake {
+    int Answer = 0;
+    int Given = 0;
+    std::string Word;
 };
 
 struct GameState {
@@ -41,6 +49,9 @@ struct GameState {
     int AnswerIndex = 0; // the slot the current word was drawn from: its right basket
     std::string CurrentWord;
     int TicksSinceFall = 0; // ticks since the word last moved down
+    std::vector<Mistake> Mistakes; // of the game being played, in the order they were made
+    // When not empty, the game asks these words, in this order, and no others.
+    std::vector<Mistake> Replay;
 
     TStringList WordList;
     std::string HeldList; // the name of the list WordList holds, empty before the first load

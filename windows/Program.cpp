@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "XPTheme.h"
 
 int RunProgram()
@@ -26,6 +27,8 @@ int RunProgram()
     Application.CreateForm(Form1);
     Application.CreateForm(Form3);
     Game.Settings = SettingsOf(setup);
+    if (Game.Settings.Review)
+        Application.CreateForm(Form4);
     if (setup.drill)
         Form2->RadioGroup1->SetItemIndex(*setup.drill);
     Application.Run();
@@ -33,6 +36,7 @@ int RunProgram()
     Form1 = nullptr;
     Form2 = nullptr;
     Form3 = nullptr;
+    Form4 = nullptr;
     Game = GameState {};
     return 0;
 }

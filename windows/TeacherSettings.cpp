@@ -42,6 +42,7 @@ GameSettings SettingsOf(const TeacherSetup& setup)
         settings.Questions = *setup.questions;
     if (setup.pace && *setup.pace > 0)
         settings.TicksPerPixel = GamePace / *setup.pace;
+    settings.Review = setup.review.value_or(false);
     // The drills are listed in the order of the mode values.
     if (!setup.categories.empty()) {
         settings.CategoriesMode = setup.categoriesDrill;

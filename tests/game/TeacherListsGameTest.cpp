@@ -9,6 +9,7 @@
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/Unit4.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -209,6 +210,39 @@ TEST_F(TeacherListsGame, aSetUpBesideTheListsShapesTheGameAndItsFaultIsToldWithT
             EXPECT_TRUE(word == "et" || word == "donc") << word;
     }
     EXPECT_TRUE(InstalledResourceOverrides().empty()) << "nothing left installed";
+}
+
+// With the review on, the program has the review window, which comes after a game with mistakes.
+TEST_F(TeacherListsGame, aSetUpWithTheReviewShowsTheMistakesAfterTheGame)
+{
+    Write(Words("home") / "REGLAGES.txt", "brozets-reglages 1\nrevue = oui\nquestions = 5\n");
+#ifdef _WIN32
+    const ScopedVariable home("APPDATA", (temp.path() / "home").string());
+#else
+    const ScopedVariable home("XDG_DATA_HOME", (temp.path() / "home").string());
+#endif
+    int starts = 0;
+    std::vector<std::string> reviewed;
+    backend.driver = [&](TForm& form) {
+        if (&form == Form2) {
+            if (starts++ == 0)
+                Form2->Button1->Click();
+            else
+                Form2->Close();
+        } else if (Form4 && &form == Form4) {
+            reviewed = Form4->Label2->Lines();
+            Form4->Button2->Click();
+        } else {
+            Form1->DoKeyDown(VK_DOWN, ssNone);
+            Form1->Timer1->Tick();
+        }
+    };
+    RunProgram();
+    EXPECT_EQ(reviewed.size(),
+        5u
+            - static_cast<std::size_t>(
+                std::ranges::count(backend.Messages(), std::string("Juste !"))));
+    EXPECT_FALSE(reviewed.empty()) << "the seed leaves mistakes";
 }
 
 TEST_F(TeacherListsGame, withNoListsSetUpNothingIsToldAndTheGamesListsAreUsed)
