@@ -75,7 +75,7 @@ test-sanitize: setup-tests
 # adds stay in the fuzz build's own corpus, and a crash is left there as crash-<hash>.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = stringlist jpeg listtext
+FUZZERS = stringlist jpeg listtext setup
 fuzz: setup-tests
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBROZETS_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)

@@ -7,8 +7,11 @@
 namespace
 {
 
-void CarryOut(GameState& game, TForm& window, Outcome outcome)
+// `basket` is the slot of the basket the word went into, 0 when it fell past them all.
+void CarryOut(GameState& game, TForm& window, Outcome outcome, int basket = 0)
 {
+    if (outcome != Outcome::Right)
+        game.Mistakes.push_back({game.AnswerIndex, basket, game.CurrentWord});
     switch (outcome) {
     case Outcome::Right:
         MessageBeep(MB_ICONASTERISK);
@@ -27,19 +30,43 @@ void CarryOut(GameState& game, TForm& window, Outcome outcome)
     NextQuestion(game, window);
 }
 
+// A category as its drill's table numbers it, which the article goes by.
+int DrillSlot(const GameState& game, int slot)
+{
+    const int inDrill = game.DrillSlots[static_cast<std::size_t>(slot)];
+    return inDrill > 0 ? inDrill : slot;
+}
+
 } // namespace
 
 std::string WrongAnswerMessage(const GameState& game)
 {
     return "Faux !\n\n \" " + game.CurrentWord + " \" est "
-        + std::string(Article(game.Mode, game.AnswerIndex)) + " "
+        + std::string(Article(game.Mode, DrillSlot(game, game.AnswerIndex))) + " "
         + AnsiLowerCase(game.CategoryLabels[game.AnswerIndex]) + " !";
+}
+
+std::string MistakeText(const GameState& game, const Mistake& mistake)
+{
+    const std::string given = mistake.Given > 0
+        ? "tu as r\xE9pondu " + game.CategoryLabels[mistake.Given]
+        : std::string("tu l'as laiss\xE9 tomber");
+    std::string article(Article(game.Mode, DrillSlot(game, mistake.Answer)));
+    if (!article.empty())
+        article += ' ';
+    return "\xAB " + mistake.Word + " \xBB : " + given + " ; c'est " + article
+        + AnsiLowerCase(game.CategoryLabels[mistake.Answer]) + ".";
 }
 
 void FallTick(GameState& game, TForm& window)
 {
     TLabel& word = FallingWord(window);
-    word.SetTop(word.Top() + 1);
+    // A slower pace keeps the grid of ticks and the tests of every tick: the word only moves
+    // down on fewer of them.
+    if (++game.TicksSinceFall >= game.Settings.TicksPerPixel) {
+        game.TicksSinceFall = 0;
+        word.SetTop(word.Top() + 1);
+    }
     const int centre = word.Left() + word.Width() / 2;
     const int clientHeight = window.ClientHeight();
     for (int slot = 1; slot <= game.CategoryCount; ++slot) {
@@ -47,7 +74,8 @@ void FallTick(GameState& game, TForm& window)
         if (basket.Left() < centre && centre < basket.Left() + basket.Width()
             && word.Top() > CatchLine(clientHeight)) {
             GameTimer(window).SetEnabled(false);
-            CarryOut(game, window, slot == game.AnswerIndex ? Outcome::Right : Outcome::Wrong);
+            CarryOut(
+                game, window, slot == game.AnswerIndex ? Outcome::Right : Outcome::Wrong, slot);
             return;
         }
         // Inside the loop on purpose: below the bottom, a word over basket 2 or later is missed

@@ -25,3 +25,7 @@ void SteerWord(TForm& window, Word key);
 
 // What the player is told when the word went into another category's basket.
 std::string WrongAnswerMessage(const GameState& game);
+
+// One mistake as the review tells it: "« lentement » : tu as répondu Adjectif qualificatif ;
+// c'est un adverbe."
+std::string MistakeText(const GameState& game, const Mistake& mistake);

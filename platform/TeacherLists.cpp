@@ -265,45 +265,13 @@ std::string unreadable(int error)
     return what;
 }
 
-// Reads at most the size a list may have, without following the file into a hang: only regular
-// files are opened.
+// A list's file is read only when ReadListFileBytes could read it.
 ParsedList readListFile(const fs::path& file)
 {
     ParsedList result;
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (error) {
-        result.problems.push_back(fileProblem(file, unreadable(error.value())));
-        return result;
-    }
-    if (!fs::is_regular_file(status)) {
-        result.problems.push_back(fileProblem(file, "ce n'est pas un fichier ordinaire"));
-        return result;
-    }
-    const auto tooBig = [&](std::uintmax_t size) {
-        result.problems.push_back(fileProblem(file,
-            "fichier trop gros : " + std::to_string(size)
-                + " octets, une liste en fait au plus 1 Mio (1048576 octets)"));
-    };
-    if (const std::uintmax_t size = fs::file_size(file, error); !error && size > MaxListFileBytes) {
-        tooBig(size);
-        return result;
-    }
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.problems.push_back(fileProblem(file, unreadable(errno)));
-        return result;
-    }
-    std::string bytes(MaxListFileBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        result.problems.push_back(fileProblem(file, unreadable(0)));
-        return result;
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > MaxListFileBytes) { // it grew since its size was asked
-        tooBig(bytes.size());
+    std::string bytes;
+    if (std::optional<ListProblem> problem = ReadListFileBytes(file, bytes)) {
+        result.problems.push_back(std::move(*problem));
         return result;
     }
     return ParseListText(bytes, file);
@@ -433,6 +401,37 @@ std::vector<fs::path> WordFoldersFromEnvironment()
     return WordFolders(
         std::getenv("HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"));
 #endif
+}
+
+std::optional<ListProblem> ReadListFileBytes(const fs::path& file, std::string& bytes)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error) {
+        return fileProblem(file, unreadable(error.value()));
+    }
+    if (!fs::is_regular_file(status)) {
+        return fileProblem(file, "ce n'est pas un fichier ordinaire");
+    }
+    const auto tooBig = [&](std::uintmax_t size) {
+        return fileProblem(file,
+            "fichier trop gros : " + std::to_string(size)
+                + " octets, une liste en fait au plus 1 Mio (1048576 octets)");
+    };
+    if (const std::uintmax_t size = fs::file_size(file, error); !error && size > MaxListFileBytes)
+        return tooBig(size);
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return fileProblem(file, unreadable(errno));
+    bytes.assign(MaxListFileBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return fileProblem(file, unreadable(0));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > MaxListFileBytes) // it grew since its size was asked
+        return tooBig(bytes.size());
+    return std::nullopt;
 }
 
 std::string ProblemText(const ListProblem& problem)

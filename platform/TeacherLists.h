@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,11 @@ struct ParsedList {
 // starting with '#' are skipped, spaces and tabs at either end trimmed. `file` goes into the
 // problems.
 ParsedList ParseListText(std::string_view bytes, const std::filesystem::path& file);
+
+// Reads the bytes of a list's file (or of a file made like one): only a regular file, of at most
+// MaxListFileBytes, so that nothing hangs on a pipe or fills the memory. What kept it from being
+// read, or nothing.
+std::optional<ListProblem> ReadListFileBytes(const std::filesystem::path& file, std::string& bytes);
 
 // The lists one drill draws its words from: a word in two of them is judged by the list it was
 // drawn from, which a teacher should know.

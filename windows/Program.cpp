@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Program.h"
 
+#include "TeacherSettings.h"
 #include "TeacherWords.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "XPTheme.h"
 
 int RunProgram()
@@ -12,17 +14,29 @@ int RunProgram()
     Game = GameState {};
     InitializeXPTheme();
     Application.SetTitle("Brozets");
-    const InstalledTeacherLists teacherLists(CurrentBackend().WordFolders(GameListNames()));
-    if (const std::string problems = StartupMessage(teacherLists.Lists()); !problems.empty())
+    const std::vector<std::filesystem::path> folders
+        = CurrentBackend().WordFolders(GameListNames());
+    const TeacherSetup setup = ReadSetupFile(folders, GameDrills());
+    const InstalledTeacherLists teacherLists(folders, setup);
+    std::string problems = StartupMessage(teacherLists.Lists());
+    if (const std::string setupProblems = SetupMessage(setup); !setupProblems.empty())
+        problems += (problems.empty() ? "" : "\n\n") + setupProblems;
+    if (!problems.empty())
         ShowMessage(problems);
     Application.CreateForm(Form2);
     Application.CreateForm(Form1);
     Application.CreateForm(Form3);
+    Game.Settings = SettingsOf(setup);
+    if (Game.Settings.Review)
+        Application.CreateForm(Form4);
+    if (setup.drill)
+        Form2->RadioGroup1->SetItemIndex(*setup.drill);
     Application.Run();
     Application.DestroyForms();
     Form1 = nullptr;
     Form2 = nullptr;
     Form3 = nullptr;
+    Form4 = nullptr;
     Game = GameState {};
     return 0;
 }

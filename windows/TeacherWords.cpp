@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TeacherWords.h"
 
+#include "TeacherSettings.h"
 #include "content/Modes.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
@@ -105,8 +106,9 @@ std::vector<std::string> GameListNames()
     return ListNames(GameDrills());
 }
 
-InstalledTeacherLists::InstalledTeacherLists(const std::vector<fs::path>& folders)
-    : lists_(ReadTeacherLists(folders, GameDrills()))
+InstalledTeacherLists::InstalledTeacherLists(
+    const std::vector<fs::path>& folders, const TeacherSetup& setup)
+    : lists_(WithSetupLists(ReadTeacherLists(folders, GameDrills()), setup))
     , table_(ListResources(lists_))
 {
     InstallResourceOverrides(table_);
@@ -133,7 +135,8 @@ std::string StartupMessage(const TeacherLists& lists)
 int CheckWords(const std::vector<fs::path>& folders, std::ostream& out)
 {
     const std::vector<ListDrill> drills = GameDrills();
-    const TeacherLists lists = ReadTeacherLists(folders, drills);
+    const TeacherSetup setup = ReadSetupFile(folders, drills);
+    const TeacherLists lists = WithSetupLists(ReadTeacherLists(folders, drills), setup);
 
     std::string text = "Dossiers lus, dans l'ordre (le premier qui a une liste l'emporte) :\n";
     for (const WordFolder& folder : lists.folders)
@@ -165,6 +168,7 @@ int CheckWords(const std::vector<fs::path>& folders, std::ostream& out)
             + (n == 1 ? " fichier n'est pas utilis\xE9.\n"
                       : " fichiers ne sont pas utilis\xE9s.\n");
     }
+    text += SetupReport(setup);
     out << Windows1252ToUtf8(text);
-    return lists.AllUsable() ? 0 : 1;
+    return lists.AllUsable() && setup.AllUsable() ? 0 : 1;
 }

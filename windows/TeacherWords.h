@@ -5,6 +5,7 @@
 // them.
 #pragma once
 
+#include "platform/Setup.h"
 #include "platform/TeacherLists.h"
 
 #include <ostream>
@@ -15,11 +16,13 @@ std::vector<ListDrill> GameDrills();
 // Their names, each once, in the drills' order.
 std::vector<std::string> GameListNames();
 
-// The lists read from `folders`, installed over the embedded ones until destroyed.
+// The lists read from `folders`, and those of a set-up over them, installed over the embedded ones
+// until destroyed.
 class InstalledTeacherLists
 {
 public:
-    explicit InstalledTeacherLists(const std::vector<std::filesystem::path>& folders);
+    explicit InstalledTeacherLists(
+        const std::vector<std::filesystem::path>& folders, const TeacherSetup& setup = {});
     ~InstalledTeacherLists();
     InstalledTeacherLists(const InstalledTeacherLists&) = delete;
     InstalledTeacherLists& operator=(const InstalledTeacherLists&) = delete;
@@ -38,5 +41,6 @@ constexpr int MaxProblemsInBox = 12;
 std::string StartupMessage(const TeacherLists& lists);
 
 // `--check-words`: the folders read, each list with its entry count and source, every problem,
-// in UTF-8 on `out`. 0 when every file found is usable, 1 otherwise.
+// then the set-up if one is found, in UTF-8 on `out`. 0 when every file found is usable and the
+// set-up has no fault, 1 otherwise.
 int CheckWords(const std::vector<std::filesystem::path>& folders, std::ostream& out);

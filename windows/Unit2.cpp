@@ -3,6 +3,7 @@
 
 #include "Palette.h"
 #include "Unit1.h"
+#include "Unit4.h"
 #include "content/Modes.h"
 #include "platform/Exceptions.h"
 
@@ -83,5 +84,6 @@ void TForm2::Button1Click(TObject*)
         return;
     }
     RevisionMode = RadioGroup1->ItemIndex();
-    Form1->ShowModal();
+    if (Form1->ShowModal() == mrOk)
+        ReviewMistakes();
 }

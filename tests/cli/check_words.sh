@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `brozets --check-words`, the real program as a teacher runs it from a terminal, with data
 # folders of the test's own making: the folders it reads, the lists with their counts and
-# sources, the problems, and its exit status. It needs no display.
+# sources, the problems, a teacher's set-up (REGLAGES.txt) beside them, and its exit status. It
+# needs no display.
 #
 #   check_words.sh BROZETS
 set -uo pipefail
@@ -31,6 +32,12 @@ has()
 $(cat "$work/$1.out")"
 }
 
+hasnt()
+{
+    ! grep -qF -- "$2" "$work/$1.out" || fail "$1: \"$2\" in:
+$(cat "$work/$1.out")"
+}
+
 # Nothing set up: every list is the game's, and that is fine.
 check none
 ((status == 0)) || fail "nothing set up: status $status"
@@ -41,6 +48,42 @@ has none "  NOMS      1976 mots  liste du jeu"
 has none "  CONJ        17 mots  liste du jeu"
 has none "  GROUP3     172 mots  liste du jeu"
 has none "Toutes les listes trouvées sont utilisables."
+hasnt none "Réglages"
+
+# A teacher's set-up, REGLAGES.txt, beside the lists: what it sets, its list counted with the
+# others, its faults told at their lines, and the exit status.
+setup_home=$work/home/brozets/words
+setup_school=$work/school/brozets/words
+mkdir -p "$setup_home" "$setup_school"
+
+# A good set-up in the school's folder, in UTF-8: what it sets, its list in use.
+printf 'brozets-reglages 1\r\nexercice = Genre des noms\r\nquestions = 10\r\nvitesse = 32\r\ncatégories = NOMS, CONJ\r\n[FEMININ]\r\nécole\r\nfête\r\nleçon\r\n' \
+    >"$setup_school/REGLAGES.txt"
+check setup_good
+((status == 0)) || fail "a good set-up: status $status"
+has setup_good "Réglages : $setup_school/REGLAGES.txt"
+has setup_good "  exercice au départ : Genre des noms"
+has setup_good "  catégories : NOMS, CONJ"
+has setup_good "  questions : 10"
+has setup_good "  vitesse : 32 pixels par seconde"
+has setup_good "  FEMININ      3 mots  $setup_school/REGLAGES.txt"
+has setup_good "Toutes les listes trouvées sont utilisables."
+hasnt setup_good "Fichiers ignorés"
+
+# One in the account's folder comes first; its faults are told at their lines, status 1.
+printf 'brozets-reglages 1\nquestions = 25\nrevue = oui\n[CONJ]\net\nou2\n' >"$setup_home/reglages.txt"
+check setup_bad
+((status == 1)) || fail "a bad set-up: status $status"
+has setup_bad "Réglages : $setup_home/reglages.txt"
+has setup_bad "  revue des erreurs : oui"
+hasnt setup_bad "  questions :"
+has setup_bad "Problèmes des réglages (laissés de côté) :"
+has setup_bad "  - ligne 2 : « questions = 25 » : une partie a de 5 à 20 questions"
+has setup_bad "  - ligne 6, « ou2 » : caractère « 2 » non permis"
+has setup_bad "  - ligne 4 : la liste CONJ de ces réglages n'est pas utilisée"
+has setup_bad "  CONJ        17 mots  liste du jeu"
+
+rm "$setup_home/reglages.txt" "$setup_school/REGLAGES.txt"
 
 # A good list in the user's folder, another in the school's: used, with their counts.
 mkdir -p "$work/home/brozets/words" "$work/school/brozets/words" "$work/district/brozets/words"

@@ -9,6 +9,7 @@
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/Unit4.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,6 +115,7 @@ protected:
                     Form2->Close();
                 } else {
                     started = true;
+                    firstItem = Form2->RadioGroup1->ItemIndex();
                     Form2->RadioGroup1->SetItemIndex(WordTypes);
                     Form2->Button1->Click();
                 }
@@ -130,6 +132,7 @@ protected:
 
     HeadlessBackend backend;
     TempFolder temp;
+    int firstItem = -1; // the drill the start window opened on
 };
 
 TEST_F(TeacherListsGame, theWordsOfAGameComeFromTheTeachersListsAndABadOneIsToldOnceAtStart)
@@ -173,6 +176,74 @@ TEST_F(TeacherListsGame, theWordsOfAGameComeFromTheTeachersListsAndABadOneIsTold
     EXPECT_TRUE(
         listsAsked.contains("NOMS") && listsAsked.contains("CONJ") && listsAsked.contains("VERBES"))
         << "the seed draws the teacher's lists and the one left to the game's";
+}
+
+// A set-up beside the lists: its drill on the start window, its number of questions, its
+// categories, its list over the teacher's file of the same name; its fault told in the same box.
+TEST_F(TeacherListsGame, aSetUpBesideTheListsShapesTheGameAndItsFaultIsToldWithTheLists)
+{
+    Write(Words("home") / "CONJ.txt", "mais\nou\n");
+    Write(Words("home") / "VERBES.txt", "courir2\n");
+    Write(Words("school") / "REGLAGES.txt",
+        "brozets-reglages 1\r\nexercice = 3\r\nquestions = 6\r\nvitesse = 12\r\n"
+        "categories = CONJ, NOMS\r\n[CONJ]\r\net\r\ndonc\r\n");
+    const auto asked = RunOneGame();
+
+    EXPECT_EQ(firstItem, VerbGroups);
+    const std::vector<std::string> messages = backend.Messages();
+    ASSERT_EQ(messages.size(), 6u + 1 + 1);
+    const std::string verbs = (Words("home") / "VERBES.txt").string();
+    const std::string setup = (Words("school") / "REGLAGES.txt").string();
+    EXPECT_TRUE(
+        messages[0].starts_with("Listes de mots de l'enseignant\n\n" + verbs + " : non utilis\xE9"))
+        << messages[0];
+    EXPECT_TRUE(messages[0].ends_with("\n\nR\xE9glages de l'enseignant\n\n" + setup
+        + " : ce qui est en faute est laiss\xE9 de c\xF4t\xE9\n"
+          "- ligne 4 : \xAB vitesse = 12 \xBB : le mot tombe de 64, 32 ou 16 pixels par seconde"))
+        << messages[0];
+    EXPECT_TRUE(messages.back().starts_with("Fini !\nScore final : ")) << messages.back();
+    EXPECT_TRUE(messages.back().ends_with("/6")) << messages.back();
+
+    ASSERT_EQ(asked.size(), 6u);
+    for (const auto& [list, word] : asked) {
+        EXPECT_TRUE(list == "NOMS" || list == "CONJ") << list;
+        if (list == "CONJ")
+            EXPECT_TRUE(word == "et" || word == "donc") << word;
+    }
+    EXPECT_TRUE(InstalledResourceOverrides().empty()) << "nothing left installed";
+}
+
+// With the review on, the program has the review window, which comes after a game with mistakes.
+TEST_F(TeacherListsGame, aSetUpWithTheReviewShowsTheMistakesAfterTheGame)
+{
+    Write(Words("home") / "REGLAGES.txt", "brozets-reglages 1\nrevue = oui\nquestions = 5\n");
+#ifdef _WIN32
+    const ScopedVariable home("APPDATA", (temp.path() / "home").string());
+#else
+    const ScopedVariable home("XDG_DATA_HOME", (temp.path() / "home").string());
+#endif
+    int starts = 0;
+    std::vector<std::string> reviewed;
+    backend.driver = [&](TForm& form) {
+        if (&form == Form2) {
+            if (starts++ == 0)
+                Form2->Button1->Click();
+            else
+                Form2->Close();
+        } else if (Form4 && &form == Form4) {
+            reviewed = Form4->Label2->Lines();
+            Form4->Button2->Click();
+        } else {
+            Form1->DoKeyDown(VK_DOWN, ssNone);
+            Form1->Timer1->Tick();
+        }
+    };
+    RunProgram();
+    EXPECT_EQ(reviewed.size(),
+        5u
+            - static_cast<std::size_t>(
+                std::ranges::count(backend.Messages(), std::string("Juste !"))));
+    EXPECT_FALSE(reviewed.empty()) << "the seed leaves mistakes";
 }
 
 TEST_F(TeacherListsGame, withNoListsSetUpNothingIsToldAndTheGamesListsAreUsed)
