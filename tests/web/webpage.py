@@ -381,10 +381,10 @@ Browser = Chromium
 W3C_KEYS = {"Left": "\ue012", "Right": "\ue014", "Down": "\ue015", "Up": "\ue013", "Tab": "\ue004",
             "Enter": "\ue007", "Escape": "\ue00c", "Space": " ", "F1": "\ue031"}
 
-# What the page has fetched, in the order it asked, as its own performance timeline tells it.
+# What the page has fetched, in the order it asked, as its own performance timeline tells it: the
+# document, then what it asked for (Firefox names a file:// document's entry "document").
 PAGE_FETCHED = r"""
-return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
-    .map((e) => e.name);
+return [location.href].concat(performance.getEntriesByType('resource').map((e) => e.name));
 """
 
 
@@ -606,7 +606,9 @@ class Firefox(Actions, Page):
         self.navigated()
 
     def reload(self):
-        self.client.send("WebDriver:Refresh")
+        # Opened again at its address: Marionette's own Refresh bypasses the service worker.
+        url = self.client.send("WebDriver:GetCurrentURL")["value"]
+        self.client.send("WebDriver:Navigate", {"url": url})
         self.navigated()
 
     def perform(self, sources):
@@ -695,7 +697,10 @@ class WebKit(Actions, Page):
         environment = dict(os.environ, DISPLAY=self.xvfb.display, GDK_SCALE=str(ratio), GDK_DPI_SCALE="1",
                            LANG="fr_FR.UTF-8", LANGUAGE="fr", XDG_CACHE_HOME=str(self.work / "cache"),
                            XDG_DATA_HOME=str(self.work / "data"), XDG_CONFIG_HOME=str(self.work / "config"),
-                           HOME=str(self.work))
+                           HOME=str(self.work),
+                           # GTK's own data (its settings' schemas): the tests point the
+                           # desktop's data folders away from the machine's teacher's lists.
+                           XDG_DATA_DIRS="/usr/local/share:/usr/share")
         environment.pop("WAYLAND_DISPLAY", None)
         # Started here for its environment, which selenium's WebKitGTK does not pass on.
         self.service = WebKitService(executable_path=WEBKITWEBDRIVER, env=environment,
