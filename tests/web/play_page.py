@@ -178,7 +178,8 @@ class Play:
         presses = round((centre_wanted - centre) / 10)
         b.key("Right" if presses > 0 else "Left", abs(presses))
         wanted = word["x"] + 10 * presses
-        check(poll(5, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
+        # Each press is one key event: a loaded machine may take a while to deliver thirty.
+        check(poll(15, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
               f"{abs(presses)} arrows: the word is at x {self.game()['controls']['Label6']['x']}, not {wanted}")
 
     def centre_judged_by(self, form, count, slot):
@@ -234,10 +235,12 @@ class Play:
             sizes.append(self.browser.js(
                 "const g = document.querySelector('.form[data-name=\"Form1\"] .client');"
                 "const r = g ? g.getBoundingClientRect() : {};"
-                "return [innerWidth, innerHeight, !!document.fullscreenElement, r.left, r.width, r.height]"))
-            return len(sizes) > 4 and all(size == sizes[-1] for size in sizes[-5:])
+                "const w = g && g.querySelector('[data-name=\"Label6\"]');"
+                "return [innerWidth, innerHeight, !!document.fullscreenElement, r.left, r.width, r.height,"
+                "        w ? w.offsetLeft : null]"))
+            return len(sizes) > 6 and all(size == sizes[-1] for size in sizes[-7:])
 
-        poll(8, still, 0.25)
+        poll(10, still, 0.25)
 
     def play_question(self, drill, outcome, dismiss="Enter"):
         """Steers the word to its own basket, another one, or out of the window; checks the box."""

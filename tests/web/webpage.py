@@ -125,13 +125,16 @@ for (const form of document.querySelectorAll('.form')) {
     const client = form.querySelector('.client');
     const title = form.querySelector('.title');
     const clientBox = client ? client.getBoundingClientRect() : form.getBoundingClientRect();
+    // A window shown smaller than its size on the page (the game's, once the page is smaller than
+    // the screen it was laid out for): its controls in its own pixels, as the program places them.
+    const scale = client && client.offsetWidth ? clientBox.width / client.offsetWidth : 1;
     const controls = {};
     if (client) {
         for (const control of client.querySelectorAll('[data-name]')) {
             const box = control.getBoundingClientRect();
             controls[control.dataset.name] = {
-                x: Math.round(box.left - clientBox.left), y: Math.round(box.top - clientBox.top),
-                w: Math.round(box.width), h: Math.round(box.height), shown: visible(control),
+                x: Math.round((box.left - clientBox.left) / scale), y: Math.round((box.top - clientBox.top) / scale),
+                w: Math.round(box.width / scale), h: Math.round(box.height / scale), shown: visible(control),
                 text: shownText(control), value: control.value === undefined ? null : control.value,
                 tag: control.tagName.toLowerCase(),
             };
@@ -140,7 +143,7 @@ for (const form of document.querySelectorAll('.form')) {
     const text = form.querySelector('.text');
     forms[name] = {
         shown: visible(form), title: title ? shownText(title) : null,
-        client: place(clientBox), outer: place(form.getBoundingClientRect()), controls,
+        client: place(clientBox), outer: place(form.getBoundingClientRect()), scale, controls,
         text: text ? shownText(text) : null,
         background: client ? getComputedStyle(client).backgroundColor : null,
     };
@@ -539,6 +542,8 @@ def firefox_prefs(proxy_port, ratio):
         "geo.provider.network.url": "", "identity.fxaccounts.enabled": False,
         "browser.contentblocking.report.lockwise.enabled": False, "messaging-system.rsexperimentloader.enabled": False,
         "browser.translations.enable": False, "signon.rememberSignons": False,
+        # A tap is a tap however late the loaded machine delivers its end (300 ms at most, else).
+        "apz.max_tap_time": 10000,
         # Full screen at once, with no notice over the page.
         "full-screen-api.warning.timeout": 0, "full-screen-api.warning.delay": -1,
         "full-screen-api.transition-duration.enter": "0 0", "full-screen-api.transition-duration.leave": "0 0",
