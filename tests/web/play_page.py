@@ -650,6 +650,10 @@ def ratio_two(play):
                  ".map((i) => [i.naturalWidth, Math.round(i.getBoundingClientRect().width), i.currentSrc])")
     check(sizes and all(n == 2 * w for n, w, _ in sizes), f"basket pictures not at twice their size: {sizes}")
     play.shot("question")
+    # The first word fell all through the checks above (WebKit, drawing four times the pixels,
+    # takes long over them): the next one is steered from the top.
+    play.push_down_until_message()
+    play.dismiss("Enter")
     play.play_question(0, "right")
     play.shot("message")
     play.dismiss("Enter")
