@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays the real page in headless Chromium, from the site's own server on 127.0.0.1, as a pupil
-would and as tests/xvfb/play_game.sh plays the desktop: keys, clicks and touches given as the
-browser's input events, and what the page then shows read from it and from its screenshots.
-Every scenario ends by checking that no request went to another origin.
+"""Plays the real page in a browser (headless Chromium unless told), from the site's own server
+on 127.0.0.1, as a pupil would and as tests/xvfb/play_game.sh plays the desktop: keys, clicks and
+touches given as the browser's input events, and what the page then shows read from it and from
+its screenshots. Every scenario ends by checking that no request went to another origin.
 
-    play_page.py [--ratio N] [--docs DIR] SCENARIO SITE_DIR OUTDIR
+    play_page.py [--engine chromium|firefox|webkit] [--ratio N] [--docs DIR] SCENARIO SITE_DIR OUTDIR
 
-SCENARIO is one of the functions named below in SCENARIOS. The screenshots go to OUTDIR; with
---docs, those the README shows are also written there, made small.
+SCENARIO is one of the functions named below in SCENARIOS. The screenshots go to OUTDIR (named
+after the engine, but for Chromium's); with --docs, those the README shows are also written
+there, made small. What the engine's driver cannot do is said as "SKIP" with its reason: the
+whole scenario (exit status 77, which CTest counts as skipped) or the one step.
 """
 
 import argparse
@@ -20,8 +22,12 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from webpage import (DRILLS, GOLD, Browser, Failure, check, poll, start_site, step,  # noqa: E402
-                     word_lists)
+from webpage import (DRILLS, ENGINES, GOLD, Failure, Unsupported, check, open_browser, poll,  # noqa: E402
+                     start_site, step, word_lists)
+
+# The exit status of a scenario the engine cannot play at all (CTest's SKIP_RETURN_CODE).
+SKIPPED = 77
+FULL_SCREEN = "return !!document.fullscreenElement"
 
 RULES_TEXT = "\n".join([
     "But du jeu :", "-" * 18, "", "Le but du jeu est de faire tomber le mot dans le brozet ",
@@ -37,14 +43,19 @@ LISTS = word_lists()
 class Play:
     """One scenario's page, server and screenshots."""
 
-    def __init__(self, site_dir, out, ratio=1, words=None, docs=None):
+    def __init__(self, site_dir, out, ratio=1, words=None, docs=None, engine="chromium"):
         self.site_dir = Path(site_dir)
         self.out = Path(out)
         self.out.mkdir(parents=True, exist_ok=True)
         self.docs = Path(docs) if docs else None
         self.ratio = ratio
+        self.engine = engine
         self.site = start_site(site_dir, words)
-        self.browser = Browser(self.site, ratio=ratio)
+        try:
+            self.browser = open_browser(self.site, engine, ratio=ratio)
+        except BaseException:
+            self.site.stop()
+            raise
 
     def close(self):
         self.browser.close()
@@ -55,9 +66,12 @@ class Play:
         return self.site.origin + "/"
 
     def shot(self, name):
-        png = self.browser.driver.get_screenshot_as_png()
-        (self.out / f"{name}-x{self.ratio}.png").write_bytes(png)
+        png = self.browser.screenshot_png()
+        (self.out / f"{self.shot_name(name)}-x{self.ratio}.png").write_bytes(png)
         return png
+
+    def shot_name(self, name):
+        return name if self.engine == "chromium" else f"{self.engine}-{name}"
 
     def keep_for_docs(self, name, png):
         if self.docs:
@@ -164,7 +178,8 @@ class Play:
         presses = round((centre_wanted - centre) / 10)
         b.key("Right" if presses > 0 else "Left", abs(presses))
         wanted = word["x"] + 10 * presses
-        check(poll(5, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
+        # Each press is one key event: a loaded machine may take a while to deliver thirty.
+        check(poll(15, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
               f"{abs(presses)} arrows: the word is at x {self.game()['controls']['Label6']['x']}, not {wanted}")
 
     def centre_judged_by(self, form, count, slot):
@@ -198,14 +213,34 @@ class Play:
         b = self.browser
         before = b.message()
         check(before, f"no message box to close with {how}")
+        full = b.js(FULL_SCREEN)
         if how == "click":
             b.click(*b.element_centre(b.message_ok()))
         elif how == "touch":
             b.touch(*b.element_centre(b.message_ok()))
         else:
             b.key(how)
-        check(poll(10, lambda: not b.message() or b.message()["text"] != before["text"]),
+        # Read once a time: the box may close between two reads.
+        check(poll(10, lambda: (lambda box: not box or box["text"] != before["text"])(b.message())),
               f"the message box stays open after {how}")
+        if b.js(FULL_SCREEN) != full:
+            self.settle()
+
+    def settle(self):
+        """Waits for the page and the game to hold their size for a second: a browser that leaves
+        its full screen on Escape (Firefox, WebKit) gives the page its new size a little later."""
+        sizes = []
+
+        def still():
+            sizes.append(self.browser.js(
+                "const g = document.querySelector('.form[data-name=\"Form1\"] .client');"
+                "const r = g ? g.getBoundingClientRect() : {};"
+                "const w = g && g.querySelector('[data-name=\"Label6\"]');"
+                "return [innerWidth, innerHeight, !!document.fullscreenElement, r.left, r.width, r.height,"
+                "        w ? w.offsetLeft : null]"))
+            return len(sizes) > 6 and all(size == sizes[-1] for size in sizes[-7:])
+
+        poll(10, still, 0.25)
 
     def play_question(self, drill, outcome, dismiss="Enter"):
         """Steers the word to its own basket, another one, or out of the window; checks the box."""
@@ -394,12 +429,7 @@ def rules(play):
         if opening == 0:
             # Dragged by its title, the panel keeps its new place for the next opening.
             title = b.element_centre('.form[data-name="Form3"] .title')
-            b.cdp("Input.dispatchMouseEvent", type="mousePressed", x=title[0], y=title[1], button="left", clickCount=1)
-            for step_x in range(1, 11):
-                b.cdp("Input.dispatchMouseEvent", type="mouseMoved", x=title[0] - 6 * step_x,
-                      y=title[1] + 4 * step_x, button="left", buttons=1)
-            b.cdp("Input.dispatchMouseEvent", type="mouseReleased", x=title[0] - 60, y=title[1] + 40,
-                  button="left", clickCount=1)
+            b.drag([(title[0] - 6 * step_x, title[1] + 4 * step_x) for step_x in range(0, 11)])
             moved = b.shown("Form3")["outer"]
             check((round(moved["x"] - places[0]["x"]), round(moved["y"] - places[0]["y"])) == (-60, 40),
                   f"dragged by its title by -60,40 the panel moved from {places[0]} to {moved}")
@@ -581,13 +611,19 @@ def offline(play):
     check(len(wanted[0]) == 1 and wanted[0][0].startswith("brozets-"), f"caches: {wanted[0]}")
     play.no_foreign_requests()
     play.site.stop()
-    b.driver.refresh()
+    b.reload()
     b.wait_ready()
     check(b.js("return !!navigator.serviceWorker.controller"), "the reloaded page has no service worker")
     from_worker = b.js("return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
                        ".filter((e) => !/^(data|blob):|[/]words[/]/.test(e.name)).map((e) => [e.name, e.workerStart > 0])")
-    check(from_worker and all(served for _, served in from_worker),
-          f"files of the reloaded page not from the worker: {[n for n, s in from_worker if not s]}")
+    # Only Chromium's timeline tells the worker's files (workerStart): Firefox's and WebKit's give 0,
+    # from the worker or not.
+    if play.engine == "chromium":
+        check(from_worker and all(served for _, served in from_worker),
+              f"files of the reloaded page not from the worker: {[n for n, s in from_worker if not s]}")
+    else:
+        print(f"SKIP: in {play.engine}, the timeline does not tell which of the page's files came from the "
+              f"worker: not checked one by one; the page loaded with the server gone", flush=True)
     play.start_game(2)
     for outcome in ("right", "wrong", "missed"):
         play.play_question(2, outcome)
@@ -599,8 +635,7 @@ def offline(play):
 def touch(play):
     """An emulated touch screen: no keyboard, the on-screen arrows, boxes closed by a tap."""
     b = play.browser
-    b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    b.cdp("Emulation.setEmitTouchEventsForMouse", enabled=True, configuration="mobile")
+    b.touch_screen()
     play.open()
     shown_buttons = lambda: b.js("return [...document.querySelectorAll('.touch button[data-key]')]"
                                  ".filter((e) => e.getBoundingClientRect().width > 0).map((e) => e.dataset.key)")
@@ -641,11 +676,18 @@ def ratio_two(play):
     play.start_game(0)
     play.check_layout(0)
     check(b.js("return devicePixelRatio") == 2, "the page is not at a device pixel ratio of 2")
+    # The pictures at twice the size come in after the game window shows (WebKit draws it first).
+    poll(10, lambda: b.js("return [...document.querySelectorAll('.form[data-name=\"Form1\"] .client img')]"
+                          ".every((i) => i.getBoundingClientRect().width === 0 || i.complete)"))
     sizes = b.js("return [...document.querySelectorAll('.form[data-name=\"Form1\"] .client img')]"
                  ".filter((i) => i.getBoundingClientRect().width > 0)"
                  ".map((i) => [i.naturalWidth, Math.round(i.getBoundingClientRect().width), i.currentSrc])")
     check(sizes and all(n == 2 * w for n, w, _ in sizes), f"basket pictures not at twice their size: {sizes}")
     play.shot("question")
+    # The first word fell all through the checks above (WebKit, drawing four times the pixels,
+    # takes long over them): the next one is steered from the top.
+    play.push_down_until_message()
+    play.dismiss("Enter")
     play.play_question(0, "right")
     play.shot("message")
     play.dismiss("Enter")
@@ -665,7 +707,7 @@ def privacy(play):
         databases: indexedDB.databases ? (await indexedDB.databases()).map((d) => d.name) : [],
         caches: await caches.keys(),
     }))()""")
-    cookies = b.cdp("Network.getAllCookies")["cookies"]
+    cookies = b.cookies()
     check(kept["cookie"] == "" and not cookies, f"cookies: {kept['cookie']!r} {cookies}")
     check(kept["local"] == 0 and kept["session"] == 0, f"web storage used: {kept}")
     check(not kept["databases"], f"IndexedDB databases: {kept['databases']}")
@@ -688,7 +730,7 @@ def sounds(play):
     """The two theme sounds decode in the browser at their own lengths, and each outcome starts
     its own: the asterisk's for a right answer, the hand's otherwise."""
     b = play.browser
-    b.cdp("Page.addScriptToEvaluateOnNewDocument", source=SOUNDS_PLAYED)
+    b.before_scripts(SOUNDS_PLAYED)
     play.open()
     lengths = b.js("""return (async () => {
         const context = new OfflineAudioContext(2, 44100, 44100);
@@ -722,6 +764,7 @@ SCENARIOS = {f.__name__: f for f in (sounds, start_panel, game_word_types, game_
 
 def main(arguments):
     parser = argparse.ArgumentParser()
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--ratio", type=int, default=1)
     parser.add_argument("--docs")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
@@ -742,15 +785,20 @@ def main(arguments):
     started = time.monotonic()
     play = None
     try:
-        play = Play(options.site, options.out, options.ratio, words, options.docs)
+        play = Play(options.site, options.out, options.ratio, words, options.docs, options.engine)
+        step(f"{options.scenario} in {options.engine}")
         SCENARIOS[options.scenario](play)
         play.no_foreign_requests()
+    except Unsupported as reason:
+        print(f"SKIP: {options.scenario} in {options.engine}: {reason}", flush=True)
+        return SKIPPED
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         if play:
             try:
                 play.shot("failure")
-                print(f"page at the failure: {options.out}/failure-x{options.ratio}.png", file=sys.stderr)
+                print(f"page at the failure: {options.out}/{play.shot_name('failure')}-x{options.ratio}.png",
+                      file=sys.stderr)
             except Exception:
                 pass
         return 1
