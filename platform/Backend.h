@@ -80,6 +80,9 @@ public:
     // folder (a web server) fetches the files of the lists named, NAME.txt, into one of its own.
     virtual std::vector<std::filesystem::path> WordFolders(
         const std::vector<std::string>& listNames);
+    // Whether the program can be started with options, from a terminal or a shortcut: a desktop
+    // can, a web page cannot.
+    virtual bool TakesOptions() const { return true; }
 };
 
 // The backend in use; one must be installed before any control is made.

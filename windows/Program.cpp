@@ -13,7 +13,9 @@ int RunProgram()
     InitializeXPTheme();
     Application.SetTitle("Brozets");
     const InstalledTeacherLists teacherLists(CurrentBackend().WordFolders(GameListNames()));
-    if (const std::string problems = StartupMessage(teacherLists.Lists()); !problems.empty())
+    if (const std::string problems
+        = StartupMessage(teacherLists.Lists(), CurrentBackend().TakesOptions());
+        !problems.empty())
         ShowMessage(problems);
     Application.CreateForm(Form2);
     Application.CreateForm(Form1);
