@@ -5,7 +5,9 @@ the host reaching the pupils, a tab left open included, with offline play kept; 
 answers every path with its own page; tablets held upright and sideways; a first visit that
 fetches each file once. Played as play_page.py plays, in headless Chromium.
 
-    site_page.py [--size WxH] SCENARIO SITE_DIR OUTDIR
+    site_page.py [--size WxH] [--docs DIR] SCENARIO SITE_DIR OUTDIR
+
+With --docs, the screenshots the README shows are also written there, made small.
 """
 
 import argparse
@@ -34,7 +36,7 @@ class SitePlay(Play):
     """A scenario's page on a host of its own, in a copy of the site that the scenario may change."""
 
     def __init__(self, site_dir, out, size=(1024, 768), lists=None, pages=None, every_path=False,
-                 long_lived=False):
+                 long_lived=False, docs=None):
         self.work = Path(tempfile.mkdtemp(prefix="brozets-site-"))
         self.site_dir = self.work / "site"
         shutil.copytree(site_dir, self.site_dir)
@@ -46,7 +48,7 @@ class SitePlay(Play):
                 (words / f"{name}.txt").write_text(text, encoding="utf-8")
         self.out = Path(out)
         self.out.mkdir(parents=True, exist_ok=True)
-        self.docs = None
+        self.docs = Path(docs) if docs else None
         self.ratio = 1
         self.size = size
         self.site = serve.Site(self.site_dir, words, every_path=every_path,
@@ -314,7 +316,8 @@ def narrow(play):
                                 - target) <= 10 * scale),
               f"the word is not over basket {slot} as seen")
         if number == 1:
-            play.shot("narrow-over-basket")
+            play.keep_for_docs("web-portrait" if play.size[0] < play.size[1] else "web-landscape",
+                               play.shot("narrow-over-basket"))
         box = play.push_down_until_message()
         label, _, article = categories[answer - 1]
         expected = "Juste !" if slot == answer else f"Faux !\n\n \" {word} \" est {article} {label.lower()} !"
@@ -357,6 +360,7 @@ SAVED_PAGE = "\ufeff\r\n  <html><head><title>Erreur</title></head><body>Introuva
 def main(arguments):
     parser = argparse.ArgumentParser()
     parser.add_argument("--size", default="1024x768")
+    parser.add_argument("--docs")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     parser.add_argument("site")
     parser.add_argument("out")
@@ -367,7 +371,7 @@ def main(arguments):
         settings = {"every_path": True, "lists": EVERY_PATH_WORDS, "pages": {"NOMS": SAVED_PAGE}}
     elif options.scenario.startswith("update"):
         settings = {"long_lived": True}
-    play = SitePlay(options.site, options.out, size, **settings)
+    play = SitePlay(options.site, options.out, size, docs=options.docs, **settings)
     try:
         return 0 if play.run(SCENARIOS[options.scenario]) else 1
     finally:
