@@ -3,9 +3,9 @@
 """The page as a site meets it on a school's host and its pupils' screens: a new version put on
 the host reaching the pupils, a tab left open included, with offline play kept; a host that
 answers every path with its own page; tablets held upright and sideways; a first visit that
-fetches each file once. Played as play_page.py plays, in headless Chromium.
+fetches each file once. Played as play_page.py plays, in headless Chromium unless told.
 
-    site_page.py [--size WxH] [--docs DIR] SCENARIO SITE_DIR OUTDIR
+    site_page.py [--engine chromium|firefox|webkit] [--size WxH] [--docs DIR] SCENARIO SITE_DIR OUTDIR
 
 With --docs, the screenshots the README shows are also written there, made small.
 """
@@ -20,8 +20,9 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from play_page import LISTS, Play, write_lists  # noqa: E402
-from webpage import DRILLS, SOURCE_DIR, Browser, Failure, check, poll, serve, step  # noqa: E402
+from play_page import LISTS, SKIPPED, Play, write_lists  # noqa: E402
+from webpage import (DRILLS, ENGINES, SOURCE_DIR, Failure, Unsupported, check, open_browser,  # noqa: E402
+                     poll, serve, step)
 
 SERVICE_WORKER = SOURCE_DIR / "tools" / "web" / "service_worker.py"
 
@@ -36,7 +37,7 @@ class SitePlay(Play):
     """A scenario's page on a host of its own, in a copy of the site that the scenario may change."""
 
     def __init__(self, site_dir, out, size=(1024, 768), lists=None, pages=None, every_path=False,
-                 long_lived=False, docs=None):
+                 long_lived=False, docs=None, engine="chromium"):
         self.work = Path(tempfile.mkdtemp(prefix="brozets-site-"))
         self.site_dir = self.work / "site"
         shutil.copytree(site_dir, self.site_dir)
@@ -51,9 +52,15 @@ class SitePlay(Play):
         self.docs = Path(docs) if docs else None
         self.ratio = 1
         self.size = size
+        self.engine = engine
         self.site = serve.Site(self.site_dir, words, every_path=every_path,
                                long_lived=long_lived).start()
-        self.browser = Browser(self.site, size=size)
+        try:
+            self.browser = open_browser(self.site, engine, size=size)
+        except BaseException:
+            self.site.stop()
+            shutil.rmtree(self.work, ignore_errors=True)
+            raise
 
     def close(self):
         try:
@@ -62,22 +69,26 @@ class SitePlay(Play):
             shutil.rmtree(self.work, ignore_errors=True)
 
     def shot(self, name):
-        png = self.browser.driver.get_screenshot_as_png()
-        (self.out / f"{name}-{self.size[0]}x{self.size[1]}.png").write_bytes(png)
+        png = self.browser.screenshot_png()
+        (self.out / f"{self.shot_name(name)}-{self.size[0]}x{self.size[1]}.png").write_bytes(png)
         return png
 
     def run(self, scenario):
-        """Plays the scenario, then checks that nothing went to another origin; False on a failure."""
+        """Plays the scenario, then checks that nothing went to another origin: the exit status."""
         started = time.monotonic()
+        step(f"{scenario.__name__} in {self.engine}")
         try:
             scenario(self)
             if not self.site.stopped:
                 self.no_foreign_requests()
         except Failure as failure:
             self.tell_failure(failure)
-            return False
+            return 1
+        except Unsupported as reason:
+            print(f"SKIP: {scenario.__name__} in {self.engine}: {reason}", flush=True)
+            return SKIPPED
         step(f"{scenario.__name__} passed in {time.monotonic() - started:.0f} s")
-        return True
+        return 0
 
     def tell_failure(self, failure):
         print(f"FAIL: {failure}", file=sys.stderr)
@@ -86,7 +97,8 @@ class SitePlay(Play):
         except Exception as error:  # the browser itself may be what failed
             print(f"no screenshot of the failure: {error}", file=sys.stderr)
             return
-        print(f"page at the failure: {self.out}/failure-{self.size[0]}x{self.size[1]}.png", file=sys.stderr)
+        print(f"page at the failure: {self.out}/{self.shot_name('failure')}-{self.size[0]}x{self.size[1]}.png",
+              file=sys.stderr)
 
     # --- The host's files.
 
@@ -105,11 +117,6 @@ class SitePlay(Play):
         text = page.read_text(encoding="utf-8")
         text = re.sub(r"<title>[^<]*</title>", f"<title>{title}</title>", text)
         page.write_text(text, encoding="utf-8")
-
-    def pages_served(self):
-        """The page's full answers (status 200) so far: one for each time it was loaded."""
-        return [r for r in self.site.taken() if r.status == 200 and r.url.split("?")[0] in
-                (self.site.origin + "/", self.site.origin + "/index.html")]
 
     # --- The page as it runs.
 
@@ -138,22 +145,42 @@ class SitePlay(Play):
         self.browser.js("document.dispatchEvent(new Event('visibilitychange'))")
 
 
+def loads_until(play, done, seconds=60):
+    """Opens the page again, as a pupil starts the game: a driver's own reload may be one that
+    bypasses the worker. Then the pages loaded in the window, each told by its own time origin,
+    read as often as the page answers, until done(build, title) and a second more; [] when done
+    never came."""
+    b = play.browser
+    b.open(play.url)
+    loaded = []
+
+    def look():
+        try:
+            seen = b.js("return [performance.timeOrigin, window.brozetsBuild || 1, document.title,"
+                        " document.body.dataset.ready === '1']")
+        except Exception:  # between two pages
+            return None
+        if seen and seen[0] not in loaded:
+            loaded.append(seen[0])
+        return seen and seen[3] and done(seen[1], seen[2])
+
+    if not poll(seconds, look):
+        return []
+    poll(1, lambda: look() and False)
+    return loaded
+
+
 def build_arrives(play, number):
     """The host has a new build: at the next start the pupil gets it, with one reload at most."""
     b = play.browser
     play.new_build(number)
-    before = len(play.pages_served())
-    play.mark()
-    b.driver.refresh()
-    check(poll(60, lambda: play.reloaded() and play.build() == number),
-          f"build {number} is not there after a reload: the page runs build {play.build()}")
+    loaded = loads_until(play, lambda build, title: build == number)
+    check(loaded, f"build {number} is not there after a reload: the page runs build {play.build()}")
     check(play.background() == f"rgb({number}, 2, 3)", f"the new build's style sheet is not used: {play.background()}")
     b.wait_form("Form2")
-    time.sleep(1)
-    loads = len(play.pages_served()) - before
-    check(play.build() == number and loads <= 2,
-          f"the page was loaded {loads} times for the new build (the start, then one reload at most)")
-    step(f"build {number}: there after the start and {loads - 1} reload of its own")
+    check(play.build() == number and len(loaded) <= 2,
+          f"the page was loaded {len(loaded)} times for the new build (the start, then one reload at most)")
+    step(f"build {number}: there after the start and {len(loaded) - 1} reload of its own")
 
 
 def update(play):
@@ -177,21 +204,16 @@ def update(play):
           f"the version {version} is off the page {page}")
     play.shot("update-start")
     # A pupil's second day: the page from the worker.
-    b.driver.refresh()
+    b.open(play.url)
     b.wait_ready()
     check(play.build() == 1, "the first build is not the one running")
     build_arrives(play, 2)
     # A teacher edits the page alone: the next start shows it, with no reload of its own.
     play.edit_page("Brozets - CM2")
-    before = len(play.pages_served())
-    play.mark()
-    b.driver.refresh()
-    check(poll(30, lambda: b.js("return document.title") == "Brozets - CM2"),
-          f"the edited page is not shown: its title is {b.js('return document.title')!r}")
+    loaded = loads_until(play, lambda build, title: title == "Brozets - CM2", 30)
+    check(loaded, f"the edited page is not shown: its title is {b.js('return document.title')!r}")
     b.wait_ready()
-    time.sleep(1)
-    check(len(play.pages_served()) - before == 1,
-          f"the edited page was loaded {len(play.pages_served()) - before} times, not once")
+    check(len(loaded) == 1, f"the edited page was loaded {len(loaded)} times, not once")
     build_arrives(play, 3)
     check(b.js("return document.title") == "Brozets - CM2", "the teacher's page was lost with the new build")
     names = play.caches()
@@ -199,8 +221,7 @@ def update(play):
     play.no_foreign_requests()
     # With no network: the last build, whole, and a game.
     play.site.stop()
-    play.mark()
-    b.driver.refresh()
+    b.open(play.url)
     b.wait_ready()
     check(play.build() == 3 and b.js("return document.title") == "Brozets - CM2",
           f"offline, the page runs build {play.build()}, titled {b.js('return document.title')!r}")
@@ -230,7 +251,7 @@ def update_open_tab(play):
     check(b.js("return !!window.brozetsLoadedBefore") and b.shown("Form1"),
           "the page reloaded in the middle of a game")
     play.play_question(0, "wrong")
-    play.dismiss("Escape")
+    play.dismiss("click")
     check(b.js("return !!window.brozetsLoadedBefore"), "the page reloaded in the middle of a game")
     play.question()
     b.click(*b.element_centre('.form[data-name="Form1"] .title button.close[aria-label="Fermer"]'))
@@ -299,8 +320,8 @@ def narrow(play):
         check(abs(basket["b"] - page["h"]) <= 1.5, f"basket {i} ends at {basket['b']}, not at the page's bottom")
     for i, (left, right) in enumerate(zip(seen, seen[1:]), 1):
         check(left["r"] <= right["x"] + 0.5, f"baskets {i} and {i + 1} overlap: {left} and {right}")
-    play.shot("narrow")
-    # Into the basket seen: its own, the last, the first, the fourth.
+    # Into the basket seen: its own, the last, the first, the fourth. Steered at once, as the word
+    # falls meanwhile (the screenshots wait for the end).
     categories = DRILLS[0][1]
     for number, chosen in enumerate((None, 5, 1, 4)):
         _, word = play.question()
@@ -326,6 +347,8 @@ def narrow(play):
               f"{box['text']!r}, not {expected!r}")
         play.dismiss("Enter")
         step(f"{word!r} dropped into basket {slot}, {categories[slot - 1][0]}, as seen: {expected!r}")
+    play.question()
+    play.shot("narrow")
 
 
 def first_visit(play):
@@ -337,11 +360,20 @@ def first_visit(play):
     play.play_question(0, "right")
     play.dismiss("Enter")
     downloads = {}
+    page = play.site.origin + "/"
     for request in play.site.taken():
         if request.own and request.status == 200:
-            downloads.setdefault(request.url.split("?")[0], []).append(request)
-    twice = {url: len(answers) for url, answers in downloads.items() if len(answers) > 1}
-    step(f"{sum(len(a) for a in downloads.values())} downloads of {len(downloads)} files")
+            url = request.url.split("?")[0]
+            downloads.setdefault(page + "index.html" if url == page else url, []).append(request)
+    # WebKit's service worker has an HTTP cache of its own: the page the browser has just received
+    # is not in it, and the installation, which keeps the page for offline play, downloads it
+    # again (a page that asks its own HTTP cache for itself, `only-if-cached`, is answered by the
+    # host too).
+    allowed = {page + "index.html": 2} if play.engine == "webkit" else {}
+    twice = {url: len(answers) for url, answers in downloads.items() if len(answers) > allowed.get(url, 1)}
+    step(f"{sum(len(a) for a in downloads.values())} downloads of {len(downloads)} files"
+         + (f"; index.html {len(downloads.get(page + 'index.html', []))} times, WebKit's worker having a cache of its own"
+            if allowed else ""))
     check(not twice, f"files downloaded more than once on a first visit: {twice}")
     check(play.site.origin + "/brozets.wasm" in downloads, f"the program was not downloaded: {sorted(downloads)}")
 
@@ -359,6 +391,7 @@ SAVED_PAGE = "\ufeff\r\n  <html><head><title>Erreur</title></head><body>Introuva
 
 def main(arguments):
     parser = argparse.ArgumentParser()
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--size", default="1024x768")
     parser.add_argument("--docs")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
@@ -371,9 +404,9 @@ def main(arguments):
         settings = {"every_path": True, "lists": EVERY_PATH_WORDS, "pages": {"NOMS": SAVED_PAGE}}
     elif options.scenario.startswith("update"):
         settings = {"long_lived": True}
-    play = SitePlay(options.site, options.out, size, docs=options.docs, **settings)
+    play = SitePlay(options.site, options.out, size, docs=options.docs, engine=options.engine, **settings)
     try:
-        return 0 if play.run(SCENARIOS[options.scenario]) else 1
+        return play.run(SCENARIOS[options.scenario])
     finally:
         play.close()
 

@@ -46,18 +46,33 @@ function fromHost(path, mode = 'reload') {
     return answer.then((response) => response.clone());
 }
 
-async function keep(cache, path, mode) {
-    const response = await fromHost(path, mode);
+async function keep(cache, path, mode, address = path) {
+    const response = await fromHost(address, mode);
     if (!response.ok)
         throw new Error(`${path}: ${response.status}`);
     await cache.put(path, response);
 }
 
+// The page is not downloaded again for the installation of a new build: the last worker has just
+// kept the host's page, at this start or this look for an update.
+async function keepPage(cache) {
+    for (const name of await caches.keys()) {
+        const kept = name.startsWith('brozets-') && name !== CACHE && await (await caches.open(name)).match(PAGE);
+        if (kept) {
+            await cache.put(PAGE, kept);
+            return;
+        }
+    }
+    // A first visit: the page has just been fetched from the host and left in the HTTP cache under
+    // the address it is opened at, the folder's. Asking the host whether it has changed since is
+    // enough where the worker shares that cache with the page (Chromium, Firefox; not WebKit).
+    await keep(cache, PAGE, 'no-cache', './');
+}
+
 self.addEventListener('install', (event) => {
-    // The page has just been fetched from the host, past the HTTP cache, and left there: asking
-    // the host whether it has changed since is enough.
+    const each = (cache, path) => path === PAGE ? keepPage(cache) : keep(cache, path, 'reload');
     event.waitUntil(caches.open(CACHE)
-        .then((cache) => Promise.all(CORE.map((path) => keep(cache, path, path === PAGE ? 'no-cache' : 'reload'))))
+        .then((cache) => Promise.all(CORE.map((path) => each(cache, path))))
         .then(() => self.skipWaiting()));
 });
 
@@ -133,9 +148,10 @@ function same(a, b) {
     return x.length === y.length && x.every((byte, i) => byte === y[i]);
 }
 
-// The page from the host, kept for when there is no network; `changed` when it is not the one kept.
-async function pageFromHost(cache) {
-    const response = await fromHost(PAGE);
+// The page from the host, at the address it is opened at, kept for when there is no network;
+// `changed` when it is not the one kept.
+async function pageFromHost(cache, address = './') {
+    const response = await fromHost(address);
     // Redirected: a network's login page, not ours.
     if (!response.ok || response.redirected)
         return {response: null, changed: false};
@@ -146,10 +162,10 @@ async function pageFromHost(cache) {
     return {response, changed};
 }
 
-async function thePage(event) {
+async function thePage(event, address) {
     const cache = await caches.open(CACHE);
     try {
-        const {response} = await pageFromHost(cache);
+        const {response} = await pageFromHost(cache, address);
         if (response) {
             event.waitUntil(lookForUpdate());
             return response;
@@ -188,7 +204,7 @@ self.addEventListener('fetch', (event) => {
         return;
     path = path.replace(/[?#].*$/, '');
     if (request.mode === 'navigate' && (path === '' || path === PAGE)) {
-        event.respondWith(thePage(event));
+        event.respondWith(thePage(event, path || './'));
         return;
     }
     if (path.startsWith(LISTS)) {
