@@ -695,7 +695,10 @@ class WebKit(Actions, Page):
         environment = dict(os.environ, DISPLAY=self.xvfb.display, GDK_SCALE=str(ratio), GDK_DPI_SCALE="1",
                            LANG="fr_FR.UTF-8", LANGUAGE="fr", XDG_CACHE_HOME=str(self.work / "cache"),
                            XDG_DATA_HOME=str(self.work / "data"), XDG_CONFIG_HOME=str(self.work / "config"),
-                           HOME=str(self.work))
+                           HOME=str(self.work),
+                           # The system's own, where the browser finds its settings' schemas: the
+                           # tests' empty one (NO_TEACHER_LISTS) is for the game, and stops it.
+                           XDG_DATA_DIRS="/usr/local/share:/usr/share")
         environment.pop("WAYLAND_DISPLAY", None)
         # Started here for its environment, which selenium's WebKitGTK does not pass on.
         self.service = WebKitService(executable_path=WEBKITWEBDRIVER, env=environment,
