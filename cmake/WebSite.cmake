@@ -37,6 +37,7 @@ function(brozets_web_site)
     # bytes change.
     add_custom_target(${SITE_TARGET} ALL
         COMMAND ${python} ${BROZETS_WEB_TOOLS}/service_worker.py ${BROZETS_WEB_TOOLS}/sw.js ${SITE_SITE_DIR}
+            ${PROJECT_VERSION}
         COMMAND ${python} ${BROZETS_WEB_TOOLS}/single_file.py ${SITE_SITE_DIR} ${SITE_SITE_DIR}/brozets.html
         COMMENT "Service worker and single-file page of the site"
         VERBATIM)

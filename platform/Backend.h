@@ -99,6 +99,9 @@ public:
     // folder (a web server) fetches the files of the lists named, NAME.txt, into one of its own.
     virtual std::vector<std::filesystem::path> WordFolders(
         const std::vector<std::string>& listNames);
+    // Whether the program can be started with options, from a terminal or a shortcut: a desktop
+    // can, a web page cannot.
+    virtual bool TakesOptions() const { return true; }
 
 protected:
     // Makes this the backend in use, until it is destroyed.

@@ -18,7 +18,7 @@ int RunProgram()
         = CurrentBackend().WordFolders(GameListNames());
     const TeacherSetup setup = ReadSetupFile(folders, GameDrills());
     const InstalledTeacherLists teacherLists(folders, setup);
-    std::string problems = StartupMessage(teacherLists.Lists());
+    std::string problems = StartupMessage(teacherLists.Lists(), CurrentBackend().TakesOptions());
     if (const std::string setupProblems = SetupMessage(setup); !setupProblems.empty())
         problems += (problems.empty() ? "" : "\n\n") + setupProblems;
     if (!problems.empty())

@@ -31,8 +31,10 @@ std::string heading(const TeacherLists& lists, const fs::path& file)
     return shown(file) + " : utilis\xE9, \xE0 v\xE9rifier";
 }
 
-// The problems file by file, at most `maxTold` of them; the count of the others closes it.
-std::string problemsReport(const TeacherLists& lists, int maxTold, const std::string& indent)
+// The problems file by file, at most `maxTold` of them; the count of the others closes it, with
+// where to see them.
+std::string problemsReport(
+    const TeacherLists& lists, int maxTold, const std::string& indent, bool takesOptions = true)
 {
     std::string text;
     const fs::path* file = nullptr;
@@ -52,7 +54,9 @@ std::string problemsReport(const TeacherLists& lists, int maxTold, const std::st
     }
     if (untold > 0) {
         text += "\n" + indent + "\x85 et " + IntToStr(untold)
-            + " autres : \xAB brozets --check-words \xBB les montre tous.\n";
+            + (takesOptions ? " autres : \xAB brozets --check-words \xBB les montre tous.\n"
+                            : " autres : corrigez ceux-ci dans les fichiers du site, puis "
+                              "rechargez la page pour voir les suivants.\n");
     }
     return text;
 }
@@ -119,12 +123,12 @@ InstalledTeacherLists::~InstalledTeacherLists()
     InstallResourceOverrides({});
 }
 
-std::string StartupMessage(const TeacherLists& lists)
+std::string StartupMessage(const TeacherLists& lists, bool takesOptions)
 {
     if (lists.problems.empty())
         return {};
-    std::string text
-        = "Listes de mots de l'enseignant\n\n" + problemsReport(lists, MaxProblemsInBox, "");
+    std::string text = "Listes de mots de l'enseignant\n\n"
+        + problemsReport(lists, MaxProblemsInBox, "", takesOptions);
     if (!lists.AllUsable())
         text += std::string("\n") + WordRule;
     while (text.ends_with('\n'))

@@ -34,11 +34,12 @@ private:
     std::vector<Resource> table_;
 };
 
-// Problems told in the start-up box; the rest are left to `--check-words`.
+// Problems told in the start-up box; the rest are left to `--check-words`, or, where the program
+// takes no options (a web page), to the next start once those told are mended.
 constexpr int MaxProblemsInBox = 12;
 
 // What the start-up box says of the lists' problems (Windows-1252), empty when there are none.
-std::string StartupMessage(const TeacherLists& lists);
+std::string StartupMessage(const TeacherLists& lists, bool takesOptions = true);
 
 // `--check-words`: the folders read, each list with its entry count and source, every problem,
 // then the set-up if one is found, in UTF-8 on `out`. 0 when every file found is usable and the

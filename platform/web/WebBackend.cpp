@@ -5,11 +5,13 @@
 #include "WebFonts.h"
 #include "WebForms.h"
 #include "WebTimer.h"
+#include "platform/NarrowScreens.h"
 
 extern "C" {
 int web_wait_event(web::WebEvent* event, int onlyKind, int onlyTarget);
 int web_page_width();
 int web_page_height();
+void web_page_init(int narrowest, const char* version);
 void web_forms_init(int titleHeight);
 void web_controls_init();
 void web_sounds_init();
@@ -32,6 +34,7 @@ const char* const WordsFolder = "words";
 WebBackend::WebBackend()
 {
     Install();
+    web_page_init(NarrowestScreenWidth, "Brozets " BROZETS_VERSION);
     web_forms_init(TitleHeight);
     web_controls_init();
     web_sounds_init();

@@ -61,6 +61,7 @@ public:
     void MessageBeep(unsigned type) override;
     std::vector<std::filesystem::path> WordFolders(
         const std::vector<std::string>& listNames) override;
+    bool TakesOptions() const override { return false; }
 
 private:
     void Dispatch(const WebEvent& event);

@@ -34,10 +34,56 @@ mergeInto(LibraryManager.library, {
             stringToUTF8(event.key || '', buffer + 16, 24);
             stringToUTF8(event.code || '', buffer + 40, 24);
         },
-        // A whole number of CSS pixels: what the program calls a pixel.
-        viewport: function () {
-            return {width: Math.floor(window.innerWidth), height: Math.floor(window.innerHeight)};
+        // The narrowest page the windows are shown on as designed; on a narrower one (a tablet
+        // held upright) they are laid out for a screen of that width, as high as the page is in
+        // proportion, and the whole drawn scaled down to fit, so that what the player sees is
+        // what the program judges. 0 until the program says.
+        narrowest: 0,
+        screenEl: null,
+        scale: function () {
+            var width = Math.floor(window.innerWidth);
+            return Page.narrowest && width > 0 && width < Page.narrowest ? width / Page.narrowest : 1;
         },
+        // A whole number of the program's pixels, which are CSS pixels unless the page is scaled.
+        viewport: function () {
+            var scale = Page.scale();
+            return {width: scale < 1 ? Page.narrowest : Math.floor(window.innerWidth),
+                height: Math.floor(window.innerHeight / scale)};
+        },
+        // Where the windows' panels go: the program's screen.
+        screen: function () {
+            if (!Page.screenEl) {
+                Page.screenEl = document.createElement('div');
+                Page.screenEl.className = 'screen';
+                document.body.appendChild(Page.screenEl);
+                Page.fit();
+            }
+            return Page.screenEl;
+        },
+        fit: function () {
+            var el = Page.screenEl;
+            if (!el)
+                return;
+            var page = Page.viewport();
+            var scale = Page.scale();
+            el.style.width = page.width + 'px';
+            el.style.height = page.height + 'px';
+            el.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+        },
+    },
+
+    // The program's screen for a page of `narrowest` pixels and more; its version, shown in a
+    // corner of the page for whoever wants to know which version a page runs.
+    web_page_init__deps: ['$Page'],
+    web_page_init: function (narrowest, versionUtf8) {
+        Page.narrowest = narrowest;
+        window.addEventListener('resize', Page.fit);
+        // Beneath the screen, which comes after it.
+        var version = document.createElement('div');
+        version.className = 'version';
+        version.textContent = UTF8ToString(versionUtf8);
+        document.body.appendChild(version);
+        Page.screen();
     },
 
     web_wait_event__deps: ['$Page'],

@@ -29,7 +29,7 @@ mergeInto(LibraryManager.library, {
             client.className = 'client';
             el.appendChild(title);
             el.appendChild(client);
-            document.body.appendChild(el);
+            Page.screen().appendChild(el);
             var panel = {id: id, el: el, title: title, caption: caption, client: client, kind: kind,
                 centred: true, placed: false, dragged: false, maximized: false, focus: null};
             Forms.panels[id] = panel;
@@ -42,15 +42,17 @@ mergeInto(LibraryManager.library, {
                 if (panel.maximized || e.button !== 0 || e.target.closest('button'))
                     return;
                 e.preventDefault();
-                var startX = e.clientX - panel.el.offsetLeft;
-                var startY = e.clientY - panel.el.offsetTop;
+                // In the program's pixels, where the page is scaled.
+                var scale = Page.scale();
+                var startX = e.clientX / scale - panel.el.offsetLeft;
+                var startY = e.clientY / scale - panel.el.offsetTop;
                 panel.title.setPointerCapture(e.pointerId);
                 var move = function (m) {
                     var page = Page.viewport();
                     // The title bar stays within reach.
-                    var left = Math.min(Math.max(m.clientX - startX, 40 - panel.el.offsetWidth),
+                    var left = Math.min(Math.max(m.clientX / scale - startX, 40 - panel.el.offsetWidth),
                         page.width - 40);
-                    var top = Math.min(Math.max(m.clientY - startY, 0), page.height - Forms.titleHeight);
+                    var top = Math.min(Math.max(m.clientY / scale - startY, 0), page.height - Forms.titleHeight);
                     panel.el.style.left = Math.round(left) + 'px';
                     panel.el.style.top = Math.round(top) + 'px';
                     panel.dragged = true;

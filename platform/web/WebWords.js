@@ -2,9 +2,22 @@
 // A teacher's own lists beside the page: words/NAME.txt for each list of the game, fetched once
 // at start into the program's in-memory files, where the lists' reader finds them as on a desktop.
 // A static host lists no folder, so each name is asked for; a list that is not there, or a page
-// opened from a file, leaves the game's own list.
+// opened from a file, leaves the game's own list. Many hosts answer a file they do not have with
+// a page of theirs (their index.html, status 200): a page is no list, and counts as no file.
 mergeInto(LibraryManager.library, {
-    web_words_fetch__deps: ['$Page', '$FS'],
+    $Words: {
+        // A page rather than a text: served as HTML, or text that opens as HTML does.
+        isPage: function (response, bytes) {
+            var type = (response.headers.get('Content-Type') || '').toLowerCase();
+            if (/^\s*(text\/html|application\/xhtml\+xml)\b/.test(type))
+                return true;
+            var start = new TextDecoder('latin1').decode(bytes.subarray(0, 512))
+                .replace(/^(\xef\xbb\xbf|\ufeff)/, '').replace(/^\s+/, '').toLowerCase();
+            return start.indexOf('<!doctype') === 0 || start.indexOf('<html') === 0;
+        },
+    },
+
+    web_words_fetch__deps: ['$Page', '$FS', '$Words'],
     web_words_fetch: function (namesUtf8, folderUtf8, request) {
         var names = UTF8ToString(namesUtf8).split('\n').filter(function (n) { return n; });
         var folder = UTF8ToString(folderUtf8);
@@ -18,7 +31,10 @@ mergeInto(LibraryManager.library, {
                 .then(function (response) {
                     if (!response.ok)
                         return null;
-                    return response.arrayBuffer();
+                    return response.arrayBuffer().then(function (buffer) {
+                        var bytes = new Uint8Array(buffer);
+                        return Words.isPage(response, bytes) ? null : bytes;
+                    });
                 })
                 .then(function (bytes) {
                     if (!bytes)
@@ -28,7 +44,7 @@ mergeInto(LibraryManager.library, {
                     } catch (e) {
                         // Made for an earlier list.
                     }
-                    FS.writeFile(folder + '/' + name + '.txt', new Uint8Array(bytes));
+                    FS.writeFile(folder + '/' + name + '.txt', bytes);
                 })
                 .catch(function () { });
         };

@@ -6,10 +6,17 @@ would, and asks the browser to check each file again at every use (a 304 when it
 changed), so that only the service worker makes the page work with no server. Given as the browser's proxy, it also sees every request for
 another origin; it answers none of them, and keeps them in its log with the others.
 
-    serve.py [--port N] [--words DIR] SITE_DIR
+    serve.py [--port N] [--words DIR] [--every-path] [--long-lived] SITE_DIR
 
 --words serves DIR as the words/ folder beside the page, a teacher's own lists.
+--every-path answers a file it does not have with the site's index.html, status 200, as many
+static hosts and single-page-app servers do.
+--long-lived serves every file as a host that lets browsers keep it for a year and dates every
+file alike, long ago (as a copy that keeps a build's dates does): a browser that asks whether a
+file has changed since then is told no, whatever it holds now.
 """
+
+import email.utils
 
 import argparse
 import gzip
@@ -26,6 +33,8 @@ TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json
          ".woff2": "font/woff2", ".mp3": "audio/mpeg", ".js": "text/javascript",
          ".txt": "text/plain; charset=utf-8", ".html": "text/html; charset=utf-8"}
 COMPRESSED = {".html", ".js", ".wasm", ".css", ".json", ".webmanifest", ".txt", ".svg"}
+# The one date of every file of a long-lived host.
+LONG_AGO = email.utils.formatdate(946684800, usegmt=True)
 
 
 class Request:
@@ -44,9 +53,11 @@ class Request:
 class Site(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, root, words=None, port=0):
+    def __init__(self, root, words=None, port=0, every_path=False, long_lived=False):
         self.root = Path(root).resolve()
         self.words = Path(words).resolve() if words else None
+        self.every_path = every_path
+        self.long_lived = long_lived
         self.requests = []
         self.lock = threading.Lock()
         self.connections = set()
@@ -175,10 +186,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if target.is_dir():
             target = target / "index.html"
         if root != target and root not in target.parents or not target.is_file():
-            self.answer(404, b"", [("Content-Type", "text/plain")])
-            self.done(url, True, 404)
-            return
+            if not self.server.every_path:
+                self.answer(404, b"", [("Content-Type", "text/plain")])
+                self.done(url, True, 404)
+                return
+            target = self.server.root / "index.html"
         body = target.read_bytes()
+        if self.server.long_lived:
+            self.long_lived(url, target, body)
+            return
         # Checked again at every use, as a static host's files are: unchanged, it costs a 304.
         tag = '"' + hashlib.sha256(body).hexdigest()[:20] + '"'
         headers = [("Content-Type", TYPES.get(target.suffix)
@@ -194,18 +210,33 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.answer(200, body, headers)
         self.done(url, True, 200)
 
+    def long_lived(self, url, target, body):
+        headers = [("Content-Type", TYPES.get(target.suffix)
+                    or mimetypes.guess_type(target.name)[0] or "application/octet-stream"),
+                   ("Cache-Control", "public, max-age=31536000"), ("Last-Modified", LONG_AGO)]
+        if self.headers.get("If-Modified-Since"):
+            self.answer(304, b"", headers[1:])
+            self.done(url, True, 304)
+            return
+        self.answer(200, body, headers)
+        self.done(url, True, 200)
+
 
 def main(arguments):
     parser = argparse.ArgumentParser(description="Serves the Brozets site on 127.0.0.1.")
     parser.add_argument("--port", type=int, default=8064)
     parser.add_argument("--words", help="a teacher's lists, served as words/ beside the page")
+    parser.add_argument("--every-path", action="store_true",
+                        help="answer a missing file with index.html, as many hosts do")
+    parser.add_argument("--long-lived", action="store_true",
+                        help="let browsers keep every file for a year, all dated long ago")
     parser.add_argument("site")
     options = parser.parse_args(arguments)
     if not (Path(options.site) / "index.html").is_file():
         print(f"serve.py: no index.html in {options.site}: build the site first (make web)",
               file=sys.stderr)
         return 1
-    site = Site(options.site, options.words, options.port)
+    site = Site(options.site, options.words, options.port, options.every_path, options.long_lived)
     print(f"Brozets on {site.origin}/ (this computer only); Ctrl+C stops it", flush=True)
     try:
         site.serve_forever()

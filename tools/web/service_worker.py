@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the site's service worker, sw.js, from its template: the files it keeps for offline
-play, read from the finished site, and a version made of their contents, so that the browser
-takes any change of the site as a new worker.
+play, read from the finished site, and a version made of the program's and of the files'
+contents, so that the browser takes any change of the site as a new worker.
 
-    service_worker.py TEMPLATE SITE_DIR
+    service_worker.py TEMPLATE SITE_DIR [PROGRAM_VERSION]
 """
 
 import hashlib
@@ -37,10 +37,11 @@ def picture_set(name):
 
 
 def main(arguments):
-    if len(arguments) != 2:
-        print("usage: service_worker.py TEMPLATE SITE_DIR", file=sys.stderr)
+    if len(arguments) not in (2, 3):
+        print("usage: service_worker.py TEMPLATE SITE_DIR [PROGRAM_VERSION]", file=sys.stderr)
         return 2
     template, site = Path(arguments[0]), Path(arguments[1])
+    program = arguments[2] + "-" if len(arguments) == 3 else ""
     core = []
     sets = {}
     digest = hashlib.sha256()
@@ -54,7 +55,7 @@ def main(arguments):
         print(f"service_worker.py: no index.html in {site}", file=sys.stderr)
         return 1
     text = template.read_text()
-    text = text.replace("@VERSION@", digest.hexdigest()[:16])
+    text = text.replace("@VERSION@", program + digest.hexdigest()[:16])
     text = text.replace("@CORE@", json.dumps(core))
     text = text.replace("@SETS@", json.dumps([sets[key] for key in sorted(sets)]))
     target = site / "sw.js"
