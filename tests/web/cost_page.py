@@ -4,17 +4,15 @@
 the sound at rest between beeps, each beep still heard to its end; the falling word drawn on a
 layer of its own, and nothing else of the game window.
 
-    cost_page.py [--ratio N] SCENARIO SITE_DIR OUTDIR
+    cost_page.py [--ratio N] SCENARIO SITE_DIR OUTDIR  (as play_page.py)
 """
 
-import argparse
 import sys
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from play_page import Play  # noqa: E402
-from webpage import Failure, check, poll, step  # noqa: E402
+import play_page  # noqa: E402
+from webpage import check, poll, step  # noqa: E402
 
 # Kept by the page from its first script on: the sound's context, each change of its state and
 # each sound started, with the context's own clock, which runs only while the sound does.
@@ -102,33 +100,5 @@ def word_layer(play):
 SCENARIOS = {f.__name__: f for f in (sound_rests, word_layer)}
 
 
-def main(arguments):
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--ratio", type=int, default=1)
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("site")
-    parser.add_argument("out")
-    options = parser.parse_args(arguments)
-    started = time.monotonic()
-    play = None
-    try:
-        play = Play(options.site, options.out, options.ratio)
-        SCENARIOS[options.scenario](play)
-        play.no_foreign_requests()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        if play:
-            try:
-                play.shot(f"{options.scenario}-failure")
-            except Exception:
-                pass
-        return 1
-    finally:
-        if play:
-            play.close()
-    step(f"{options.scenario} passed in {time.monotonic() - started:.0f} s")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(play_page.main(sys.argv[1:], SCENARIOS))
