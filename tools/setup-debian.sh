@@ -43,6 +43,8 @@ test_packages=(
     python3-fonttools python3-brotli vorbis-tools lame librsvg2-bin
     # the page played in headless Chromium, and its screenshots read
     chromium chromium-driver python3-selenium python3-pil
+    # the page played in Firefox ESR (through its own Marionette) and in WebKitGTK's MiniBrowser
+    firefox-esr webkit2gtk-driver
     # the Windows build (`make windows`): the cross compiler, libjpeg-turbo's SIMD code and its
     # source's unpacking, the tests under Wine; its packages (`make windows-package`): the zip,
     # the installer, the MSI and its summary's times (python3), and their test (unzip)

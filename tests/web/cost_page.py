@@ -4,7 +4,7 @@
 the sound at rest between beeps, each beep still heard to its end; the falling word drawn on a
 layer of its own, and nothing else of the game window.
 
-    cost_page.py [--ratio N] SCENARIO SITE_DIR OUTDIR  (as play_page.py)
+    cost_page.py [--engine chromium|firefox|webkit] [--ratio N] SCENARIO SITE_DIR OUTDIR
 """
 
 import sys
@@ -12,13 +12,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import play_page  # noqa: E402
-from webpage import check, poll, step  # noqa: E402
+from webpage import Unsupported, check, poll, step  # noqa: E402
 
 # Kept by the page from its first script on: the sound's context, each change of its state and
 # each sound started, with the context's own clock, which runs only while the sound does.
 SOUND_LOG = r"""
-window.brozetsAudio = {context: null, log: []};
 const Base = window.AudioContext || window.webkitAudioContext;
+window.brozetsAudio = {context: null, log: [], Base};
 if (Base) {
     const Logged = class extends Base {
         constructor(...rest) {
@@ -45,11 +45,29 @@ def audio(b):
                 "return {state: a.context ? a.context.state : null, log: a.log};")
 
 
+# Whether the browser plays sound here at all: a context of its own, started in the player's
+# next key press as the page's is, either runs within a few seconds or never does (a browser with
+# no sound device).
+SOUND_PROBE = r"""
+document.addEventListener('keydown', () => {
+    const context = new window.brozetsAudio.Base();
+    Promise.race([context.resume().then(() => context.state),
+                  new Promise((done) => setTimeout(() => done('never'), 3000))])
+        .then((state) => { window.brozetsAudio.probe = state; context.close().catch(() => {}); });
+}, {capture: true, once: true});
+"""
+
+
 def sound_rests(play):
     b = play.browser
-    b.cdp("Page.addScriptToEvaluateOnNewDocument", source=SOUND_LOG)
+    b.before_scripts(SOUND_LOG)
     play.open()
+    b.js(SOUND_PROBE)
     play.start_game(0)
+    runs = poll(10, lambda: b.js("return window.brozetsAudio.probe"))
+    if runs != "running":
+        raise Unsupported(f"{play.engine} plays no sound here (a context of its own, started in the "
+                          f"player's key press: {runs}): a beep cannot be heard to its end")
     for outcome in ("wrong", "right"):
         play.question()
         # The keys that started the game unlocked the sound; while the word falls it rests.

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays the real page in headless Chromium, from the site's own server on 127.0.0.1, as a pupil
-would and as tests/xvfb/play_game.sh plays the desktop: keys, clicks and touches given as the
-browser's input events, and what the page then shows read from it and from its screenshots.
-Every scenario ends by checking that no request went to another origin.
+"""Plays the real page in a browser (headless Chromium unless told), from the site's own server
+on 127.0.0.1, as a pupil would and as tests/xvfb/play_game.sh plays the desktop: keys, clicks and
+touches given as the browser's input events, and what the page then shows read from it and from
+its screenshots. Every scenario ends by checking that no request went to another origin.
 
-    play_page.py [--ratio N] [--docs DIR] SCENARIO SITE_DIR OUTDIR
+    play_page.py [--engine chromium|firefox|webkit] [--ratio N] [--docs DIR] SCENARIO SITE_DIR OUTDIR
 
-SCENARIO is one of the functions named below in SCENARIOS. The screenshots go to OUTDIR; with
---docs, those the README shows are also written there, made small.
+SCENARIO is one of the functions named below in SCENARIOS. The screenshots go to OUTDIR (named
+after the engine, but for Chromium's); with --docs, those the README shows are also written
+there, made small. What the engine's driver cannot do is said as "SKIP" with its reason: the
+whole scenario (exit status 77, which CTest counts as skipped) or the one step.
 """
 
 import argparse
@@ -20,8 +22,11 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from webpage import (DRILLS, GOLD, Browser, Failure, check, poll, start_site, step,  # noqa: E402
-                     word_lists)
+from webpage import (DRILLS, ENGINES, GOLD, Failure, Unsupported, check, open_browser, poll,  # noqa: E402
+                     start_site, step, word_lists)
+
+# The exit status of a scenario the engine cannot play at all (CTest's SKIP_RETURN_CODE).
+SKIPPED = 77
 
 RULES_TEXT = "\n".join([
     "But du jeu :", "-" * 18, "", "Le but du jeu est de faire tomber le mot dans le brozet ",
@@ -37,14 +42,19 @@ LISTS = word_lists()
 class Play:
     """One scenario's page, server and screenshots."""
 
-    def __init__(self, site_dir, out, ratio=1, words=None, docs=None):
+    def __init__(self, site_dir, out, ratio=1, words=None, docs=None, engine="chromium"):
         self.site_dir = Path(site_dir)
         self.out = Path(out)
         self.out.mkdir(parents=True, exist_ok=True)
         self.docs = Path(docs) if docs else None
         self.ratio = ratio
+        self.engine = engine
         self.site = start_site(site_dir, words)
-        self.browser = Browser(self.site, ratio=ratio)
+        try:
+            self.browser = open_browser(self.site, engine, ratio=ratio)
+        except BaseException:
+            self.site.stop()
+            raise
 
     def close(self):
         self.browser.close()
@@ -55,9 +65,12 @@ class Play:
         return self.site.origin + "/"
 
     def shot(self, name):
-        png = self.browser.driver.get_screenshot_as_png()
-        (self.out / f"{name}-x{self.ratio}.png").write_bytes(png)
+        png = self.browser.screenshot_png()
+        (self.out / f"{self.shot_name(name)}-x{self.ratio}.png").write_bytes(png)
         return png
+
+    def shot_name(self, name):
+        return name if self.engine == "chromium" else f"{self.engine}-{name}"
 
     def keep_for_docs(self, name, png):
         if self.docs:
@@ -394,12 +407,7 @@ def rules(play):
         if opening == 0:
             # Dragged by its title, the panel keeps its new place for the next opening.
             title = b.element_centre('.form[data-name="Form3"] .title')
-            b.cdp("Input.dispatchMouseEvent", type="mousePressed", x=title[0], y=title[1], button="left", clickCount=1)
-            for step_x in range(1, 11):
-                b.cdp("Input.dispatchMouseEvent", type="mouseMoved", x=title[0] - 6 * step_x,
-                      y=title[1] + 4 * step_x, button="left", buttons=1)
-            b.cdp("Input.dispatchMouseEvent", type="mouseReleased", x=title[0] - 60, y=title[1] + 40,
-                  button="left", clickCount=1)
+            b.drag([(title[0] - 6 * step_x, title[1] + 4 * step_x) for step_x in range(0, 11)])
             moved = b.shown("Form3")["outer"]
             check((round(moved["x"] - places[0]["x"]), round(moved["y"] - places[0]["y"])) == (-60, 40),
                   f"dragged by its title by -60,40 the panel moved from {places[0]} to {moved}")
@@ -547,7 +555,7 @@ def offline(play):
     check(len(wanted[0]) == 1 and wanted[0][0].startswith("brozets-"), f"caches: {wanted[0]}")
     play.no_foreign_requests()
     play.site.stop()
-    b.driver.refresh()
+    b.reload()
     b.wait_ready()
     check(b.js("return !!navigator.serviceWorker.controller"), "the reloaded page has no service worker")
     from_worker = b.js("return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
@@ -565,8 +573,7 @@ def offline(play):
 def touch(play):
     """An emulated touch screen: no keyboard, the on-screen arrows, boxes closed by a tap."""
     b = play.browser
-    b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    b.cdp("Emulation.setEmitTouchEventsForMouse", enabled=True, configuration="mobile")
+    b.touch_screen()
     play.open()
     shown_buttons = lambda: b.js("return [...document.querySelectorAll('.touch button[data-key]')]"
                                  ".filter((e) => e.getBoundingClientRect().width > 0).map((e) => e.dataset.key)")
@@ -631,7 +638,7 @@ def privacy(play):
         databases: indexedDB.databases ? (await indexedDB.databases()).map((d) => d.name) : [],
         caches: await caches.keys(),
     }))()""")
-    cookies = b.cdp("Network.getAllCookies")["cookies"]
+    cookies = b.cookies()
     check(kept["cookie"] == "" and not cookies, f"cookies: {kept['cookie']!r} {cookies}")
     check(kept["local"] == 0 and kept["session"] == 0, f"web storage used: {kept}")
     check(not kept["databases"], f"IndexedDB databases: {kept['databases']}")
@@ -654,7 +661,7 @@ def sounds(play):
     """The two theme sounds decode in the browser at their own lengths, and each outcome starts
     its own: the asterisk's for a right answer, the hand's otherwise."""
     b = play.browser
-    b.cdp("Page.addScriptToEvaluateOnNewDocument", source=SOUNDS_PLAYED)
+    b.before_scripts(SOUNDS_PLAYED)
     play.open()
     lengths = b.js("""return (async () => {
         const context = new OfflineAudioContext(2, 44100, 44100);
@@ -689,6 +696,7 @@ def main(arguments, scenarios=None):
     """Plays one of scenarios (by default, those above) as the command line asks."""
     scenarios = scenarios or SCENARIOS
     parser = argparse.ArgumentParser()
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--ratio", type=int, default=1)
     parser.add_argument("--docs")
     parser.add_argument("scenario", choices=sorted(scenarios))
@@ -706,15 +714,20 @@ def main(arguments, scenarios=None):
     started = time.monotonic()
     play = None
     try:
-        play = Play(options.site, options.out, options.ratio, words, options.docs)
+        play = Play(options.site, options.out, options.ratio, words, options.docs, options.engine)
+        step(f"{options.scenario} in {options.engine}")
         scenarios[options.scenario](play)
         play.no_foreign_requests()
+    except Unsupported as reason:
+        print(f"SKIP: {options.scenario} in {options.engine}: {reason}", flush=True)
+        return SKIPPED
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         if play:
             try:
                 play.shot("failure")
-                print(f"page at the failure: {options.out}/failure-x{options.ratio}.png", file=sys.stderr)
+                print(f"page at the failure: {options.out}/{play.shot_name('failure')}-x{options.ratio}.png",
+                      file=sys.stderr)
             except Exception:
                 pass
         return 1
