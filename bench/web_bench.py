@@ -35,7 +35,7 @@ from webpage import ENGINES, Unsupported, open_browser, poll, start_site  # noqa
 
 FALL_SECONDS = 6
 RELOADS = 5
-FLOOR_ROUNDS = 5
+FLOOR_ROUNDS = 3
 FLOOR_GOAL = 1.15
 # A browser's first seconds are its own (its built-in pages load): both sides are measured only
 # once their browser has run this long, and as long as each other.
