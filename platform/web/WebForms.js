@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
         stack: [],
         titleHeight: 0,
         fullscreen: false,
+        escapeAt: -Infinity,
 
         makePanel: function (id, name, kind) {
             var el = document.createElement('div');
@@ -172,6 +173,8 @@ mergeInto(LibraryManager.library, {
             if (top.kind === 'message') {
                 if (Forms.plain(e) && (e.key === 'Enter' || e.key === 'Escape')) {
                     e.preventDefault();
+                    if (e.key === 'Escape')
+                        Forms.escapeAt = performance.now();
                     Page.post({kind: Page.Kind.Dismiss, target: top.id});
                 } else if (e.key === 'Tab') {
                     e.preventDefault();
@@ -203,6 +206,18 @@ mergeInto(LibraryManager.library, {
             Page.post({kind: Page.Kind.Key, target: top.id, a: shift, key: e.key, code: e.code});
         },
 
+        // Firefox and Safari keep Escape in full screen for themselves: it leaves the full screen
+        // and the page sees no key. Left so while a message is up, that was the message's Escape,
+        // unless the page had the key itself (Chromium, whose keyboard lock gives it Escape).
+        onFullscreenChange: function () {
+            if (document.fullscreenElement || !Forms.fullscreen)
+                return;
+            Forms.fullscreen = false;
+            var top = Forms.top();
+            if (top && top.kind === 'message' && performance.now() - Forms.escapeAt > 500)
+                Page.post({kind: Page.Kind.Dismiss, target: top.id});
+        },
+
         onResize: function () {
             Forms.stack.forEach(function (id) {
                 var panel = Forms.panels[id];
@@ -217,6 +232,7 @@ mergeInto(LibraryManager.library, {
     web_forms_init: function (titleHeight) {
         Forms.titleHeight = titleHeight;
         document.addEventListener('keydown', Forms.onKey, true);
+        document.addEventListener('fullscreenchange', Forms.onFullscreenChange);
         window.addEventListener('resize', Forms.onResize);
     },
 

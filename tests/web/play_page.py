@@ -27,6 +27,7 @@ from webpage import (DRILLS, ENGINES, GOLD, Failure, Unsupported, check, open_br
 
 # The exit status of a scenario the engine cannot play at all (CTest's SKIP_RETURN_CODE).
 SKIPPED = 77
+FULL_SCREEN = "return !!document.fullscreenElement"
 
 RULES_TEXT = "\n".join([
     "But du jeu :", "-" * 18, "", "Le but du jeu est de faire tomber le mot dans le brozet ",
@@ -177,7 +178,8 @@ class Play:
         presses = round((centre_wanted - centre) / 10)
         b.key("Right" if presses > 0 else "Left", abs(presses))
         wanted = word["x"] + 10 * presses
-        check(poll(5, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
+        # Each press is one key event: a loaded machine may take a while to deliver thirty.
+        check(poll(15, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
               f"{abs(presses)} arrows: the word is at x {self.game()['controls']['Label6']['x']}, not {wanted}")
 
     def centre_judged_by(self, form, count, slot):
@@ -211,14 +213,34 @@ class Play:
         b = self.browser
         before = b.message()
         check(before, f"no message box to close with {how}")
+        full = b.js(FULL_SCREEN)
         if how == "click":
             b.click(*b.element_centre(b.message_ok()))
         elif how == "touch":
             b.touch(*b.element_centre(b.message_ok()))
         else:
             b.key(how)
-        check(poll(10, lambda: not b.message() or b.message()["text"] != before["text"]),
+        # Read once a time: the box may close between two reads.
+        check(poll(10, lambda: (lambda box: not box or box["text"] != before["text"])(b.message())),
               f"the message box stays open after {how}")
+        if b.js(FULL_SCREEN) != full:
+            self.settle()
+
+    def settle(self):
+        """Waits for the page and the game to hold their size for a second: a browser that leaves
+        its full screen on Escape (Firefox, WebKit) gives the page its new size a little later."""
+        sizes = []
+
+        def still():
+            sizes.append(self.browser.js(
+                "const g = document.querySelector('.form[data-name=\"Form1\"] .client');"
+                "const r = g ? g.getBoundingClientRect() : {};"
+                "const w = g && g.querySelector('[data-name=\"Label6\"]');"
+                "return [innerWidth, innerHeight, !!document.fullscreenElement, r.left, r.width, r.height,"
+                "        w ? w.offsetLeft : null]"))
+            return len(sizes) > 6 and all(size == sizes[-1] for size in sizes[-7:])
+
+        poll(10, still, 0.25)
 
     def play_question(self, drill, outcome, dismiss="Enter"):
         """Steers the word to its own basket, another one, or out of the window; checks the box."""
@@ -560,8 +582,14 @@ def offline(play):
     check(b.js("return !!navigator.serviceWorker.controller"), "the reloaded page has no service worker")
     from_worker = b.js("return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
                        ".filter((e) => !/^(data|blob):|[/]words[/]/.test(e.name)).map((e) => [e.name, e.workerStart > 0])")
-    check(from_worker and all(served for _, served in from_worker),
-          f"files of the reloaded page not from the worker: {[n for n, s in from_worker if not s]}")
+    # Only Chromium's timeline tells the worker's files (workerStart): Firefox's and WebKit's give 0,
+    # from the worker or not.
+    if play.engine == "chromium":
+        check(from_worker and all(served for _, served in from_worker),
+              f"files of the reloaded page not from the worker: {[n for n, s in from_worker if not s]}")
+    else:
+        print(f"SKIP: in {play.engine}, the timeline does not tell which of the page's files came from the "
+              f"worker: not checked one by one; the page loaded with the server gone", flush=True)
     play.start_game(2)
     for outcome in ("right", "wrong", "missed"):
         play.play_question(2, outcome)
@@ -614,11 +642,18 @@ def ratio_two(play):
     play.start_game(0)
     play.check_layout(0)
     check(b.js("return devicePixelRatio") == 2, "the page is not at a device pixel ratio of 2")
+    # The pictures at twice the size come in after the game window shows (WebKit draws it first).
+    poll(10, lambda: b.js("return [...document.querySelectorAll('.form[data-name=\"Form1\"] .client img')]"
+                          ".every((i) => i.getBoundingClientRect().width === 0 || i.complete)"))
     sizes = b.js("return [...document.querySelectorAll('.form[data-name=\"Form1\"] .client img')]"
                  ".filter((i) => i.getBoundingClientRect().width > 0)"
                  ".map((i) => [i.naturalWidth, Math.round(i.getBoundingClientRect().width), i.currentSrc])")
     check(sizes and all(n == 2 * w for n, w, _ in sizes), f"basket pictures not at twice their size: {sizes}")
     play.shot("question")
+    # The first word fell all through the checks above (WebKit, drawing four times the pixels,
+    # takes long over them): the next one is steered from the top.
+    play.push_down_until_message()
+    play.dismiss("Enter")
     play.play_question(0, "right")
     play.shot("message")
     play.dismiss("Enter")

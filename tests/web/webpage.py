@@ -125,13 +125,16 @@ for (const form of document.querySelectorAll('.form')) {
     const client = form.querySelector('.client');
     const title = form.querySelector('.title');
     const clientBox = client ? client.getBoundingClientRect() : form.getBoundingClientRect();
+    // A window shown smaller than its size on the page (the game's, once the page is smaller than
+    // the screen it was laid out for): its controls in its own pixels, as the program places them.
+    const scale = client && client.offsetWidth ? clientBox.width / client.offsetWidth : 1;
     const controls = {};
     if (client) {
         for (const control of client.querySelectorAll('[data-name]')) {
             const box = control.getBoundingClientRect();
             controls[control.dataset.name] = {
-                x: Math.round(box.left - clientBox.left), y: Math.round(box.top - clientBox.top),
-                w: Math.round(box.width), h: Math.round(box.height), shown: visible(control),
+                x: Math.round((box.left - clientBox.left) / scale), y: Math.round((box.top - clientBox.top) / scale),
+                w: Math.round(box.width / scale), h: Math.round(box.height / scale), shown: visible(control),
                 text: shownText(control), value: control.value === undefined ? null : control.value,
                 tag: control.tagName.toLowerCase(),
             };
@@ -140,7 +143,7 @@ for (const form of document.querySelectorAll('.form')) {
     const text = form.querySelector('.text');
     forms[name] = {
         shown: visible(form), title: title ? shownText(title) : null,
-        client: place(clientBox), outer: place(form.getBoundingClientRect()), controls,
+        client: place(clientBox), outer: place(form.getBoundingClientRect()), scale, controls,
         text: text ? shownText(text) : null,
         background: client ? getComputedStyle(client).backgroundColor : null,
     };
@@ -381,10 +384,10 @@ Browser = Chromium
 W3C_KEYS = {"Left": "\ue012", "Right": "\ue014", "Down": "\ue015", "Up": "\ue013", "Tab": "\ue004",
             "Enter": "\ue007", "Escape": "\ue00c", "Space": " ", "F1": "\ue031"}
 
-# What the page has fetched, in the order it asked, as its own performance timeline tells it.
+# What the page has fetched, in the order it asked, as its own performance timeline tells it: the
+# document, then what it asked for (Firefox names a file:// document's entry "document").
 PAGE_FETCHED = r"""
-return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
-    .map((e) => e.name);
+return [location.href].concat(performance.getEntriesByType('resource').map((e) => e.name));
 """
 
 
@@ -539,6 +542,8 @@ def firefox_prefs(proxy_port, ratio):
         "geo.provider.network.url": "", "identity.fxaccounts.enabled": False,
         "browser.contentblocking.report.lockwise.enabled": False, "messaging-system.rsexperimentloader.enabled": False,
         "browser.translations.enable": False, "signon.rememberSignons": False,
+        # A tap is a tap however late the loaded machine delivers its end (300 ms at most, else).
+        "apz.max_tap_time": 10000,
         # Full screen at once, with no notice over the page.
         "full-screen-api.warning.timeout": 0, "full-screen-api.warning.delay": -1,
         "full-screen-api.transition-duration.enter": "0 0", "full-screen-api.transition-duration.leave": "0 0",
@@ -606,7 +611,9 @@ class Firefox(Actions, Page):
         self.navigated()
 
     def reload(self):
-        self.client.send("WebDriver:Refresh")
+        # Opened again at its address: Marionette's own Refresh bypasses the service worker.
+        url = self.client.send("WebDriver:GetCurrentURL")["value"]
+        self.client.send("WebDriver:Navigate", {"url": url})
         self.navigated()
 
     def perform(self, sources):
@@ -695,7 +702,10 @@ class WebKit(Actions, Page):
         environment = dict(os.environ, DISPLAY=self.xvfb.display, GDK_SCALE=str(ratio), GDK_DPI_SCALE="1",
                            LANG="fr_FR.UTF-8", LANGUAGE="fr", XDG_CACHE_HOME=str(self.work / "cache"),
                            XDG_DATA_HOME=str(self.work / "data"), XDG_CONFIG_HOME=str(self.work / "config"),
-                           HOME=str(self.work))
+                           HOME=str(self.work),
+                           # GTK's own data (its settings' schemas): the tests point the
+                           # desktop's data folders away from the machine's teacher's lists.
+                           XDG_DATA_DIRS="/usr/local/share:/usr/share")
         environment.pop("WAYLAND_DISPLAY", None)
         # Started here for its environment, which selenium's WebKitGTK does not pass on.
         self.service = WebKitService(executable_path=WEBKITWEBDRIVER, env=environment,
