@@ -8,8 +8,11 @@
 - the ticks a second of the falling word, each one seen as the word's place changes;
 - the processor used by all of the browser's processes while a word falls, against the same page
   with the word paused by the rules, and beside the desktop build's share in the same run
-  (fall_cpu_bench on an X server of its own), as a ratio; and, as a yardstick, the browser with a
-  bare page that moves a word-sized element one pixel down at each 1/64 s.
+  (fall_cpu_bench on an X server of its own), as a ratio;
+- and against a yardstick, the browser with a bare page that moves a word-sized element one pixel
+  down at each 1/64 s: rounds of the two side by side, each in a browser of its own that has run
+  as long as the other's, with the pixels each moved meanwhile; the game's share over the bare
+  page's, the least, the median and the most of the rounds (goal: at most 1.15x).
 Prints one line.
 
     web_bench.py SITE_DIR ON_XVFB FALL_CPU_BENCH
@@ -28,10 +31,15 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "web"))
 import webpage  # noqa: E402
 from play_page import Play  # noqa: E402
-from webpage import Browser, poll, start_site  # noqa: E402
+from webpage import ENGINES, Unsupported, open_browser, poll, start_site  # noqa: E402
 
 FALL_SECONDS = 6
 RELOADS = 5
+FLOOR_ROUNDS = 3
+FLOOR_GOAL = 1.15
+# A browser's first seconds are its own (its built-in pages load): both sides are measured only
+# once their browser has run this long, and as long as each other.
+SETTLED = 6
 CLOCK = os.sysconf("SC_CLK_TCK")
 
 # Kept by the page from its first script on: when the start panel became ready.
@@ -74,7 +82,7 @@ def cpu_seconds(pids):
 
 
 def browser_share(play, seconds):
-    pids = processes_under(play.browser.driver.service.process.pid)
+    pids = processes_under(play.browser.root_pid)
     before, start = cpu_seconds(pids), time.monotonic()
     time.sleep(seconds)
     return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
@@ -149,23 +157,73 @@ function tick() { y = (y + 1) % 500; w.style.top = y + "px";
 tick(); document.body.dataset.ready = '1';</script></body></html>"""
 
 
-def floor_share(out):
+def share_and_rate(browser, where, born, settled):
+    """The browser's share of a core over FALL_SECONDS, begun once it has run settled seconds
+    since born, and the pixels a second where() moved meanwhile."""
+    time.sleep(max(1, settled - (time.monotonic() - born)))
+    pids = processes_under(browser.root_pid)
+    y, before, start = where(), cpu_seconds(pids), time.monotonic()
+    time.sleep(FALL_SECONDS)
+    share = 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+    return share, (where() - y) / (time.monotonic() - start), start - born
+
+
+def game_fall(site, out, settled, engine):
+    born = time.monotonic()
+    play = Play(site, out, 1, engine=engine)
+    try:
+        play.open()
+        play.start_game(0)
+        play.question()
+        word = play.browser.control_selector("Form1", "Label6")
+        return share_and_rate(play.browser,
+                              lambda: play.browser.js("return document.querySelector(arguments[0]).offsetTop", word),
+                              born, settled)
+    finally:
+        play.close()
+
+
+def floor_fall(out, settled, engine):
     folder = Path(out) / "floor"
     folder.mkdir(parents=True, exist_ok=True)
     (folder / "index.html").write_text(FLOOR_PAGE)
+    born = time.monotonic()
     site = start_site(folder)
-    browser = Browser(site)
+    try:
+        browser = open_browser(site, engine)
+    except BaseException:
+        site.stop()
+        raise
     try:
         browser.open(site.origin + "/")
         browser.wait_ready()
-        time.sleep(1)
-        pids = processes_under(browser.driver.service.process.pid)
-        before, start = cpu_seconds(pids), time.monotonic()
-        time.sleep(FALL_SECONDS)
-        return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+        # The page's place wraps at 500 pixels, more than a measure moves it.
+        place = "return parseInt(document.getElementById('w').style.top)"
+        moved = [0, browser.js(place)]
+
+        def where():
+            y = browser.js(place)
+            moved[0] += (y - moved[1]) % 500
+            moved[1] = y
+            return moved[0]
+        return share_and_rate(browser, where, born, settled)
     finally:
         browser.close()
         site.stop()
+
+
+def against_floor(site, out, engine):
+    """Rounds of the game's word and the bare page's, one after the other in turn."""
+    rounds = []
+    for number in range(FLOOR_ROUNDS):
+        if number % 2 == 0:
+            game = game_fall(site, out, SETTLED, engine)
+            floor = floor_fall(out, game[2], engine)
+        else:
+            floor = floor_fall(out, SETTLED, engine)
+            game = game_fall(site, out, floor[2], engine)
+        rounds.append((game, floor))
+    return rounds
 
 
 def desktop_share(on_xvfb, fall_cpu_bench):
@@ -174,6 +232,20 @@ def desktop_share(on_xvfb, fall_cpu_bench):
     game = float(re.search(r"word falling ([0-9.]+)% of a core", line).group(1))
     server = re.search(r"X server ([0-9.]+)% while falling", line)
     return game, float(server.group(1)) if server else 0.0
+
+
+def floor_figures(rounds):
+    ratios = sorted(game[0] / floor[0] for game, floor in rounds)
+    games = [game[0] for game, _ in rounds]
+    floors = [floor[0] for _, floor in rounds]
+    game_rates = [game[1] for game, _ in rounds]
+    floor_rates = [floor[1] for _, floor in rounds]
+    median = statistics.median(ratios)
+    return (f"{len(rounds)} rounds side by side: "
+            f"game {statistics.median(games):.2f}% at {min(game_rates):.1f}-{max(game_rates):.1f} px/s, "
+            f"bare page {statistics.median(floors):.2f}% at {min(floor_rates):.1f}-{max(floor_rates):.1f} px/s "
+            f"(medians of the shares); game/floor {ratios[0]:.2f}x, {median:.2f}x, {ratios[-1]:.2f}x "
+            f"(least, median, most; goal at most {FLOOR_GOAL}x: {'met' if median <= FLOOR_GOAL else 'missed'})")
 
 
 def main(arguments):
@@ -185,7 +257,12 @@ def main(arguments):
     out = Path(tempfile.mkdtemp(prefix="brozets-web-bench-"))
     sent1, cold, warm, figures = first_game(site, 1, out)
     sent2, _, _, figures2 = first_game(site, 2, out)
-    floor = floor_share(out)
+    against = {}
+    for engine in ENGINES:
+        try:
+            against[engine] = floor_figures(against_floor(site, out, engine))
+        except Unsupported as reason:
+            against[engine] = f"not measured: {reason}"
     shutil.rmtree(out, ignore_errors=True)
     game, server = desktop_share(on_xvfb, fall_cpu_bench)
     falling, paused = figures["cpu"]
@@ -196,8 +273,8 @@ def main(arguments):
           f"{statistics.median(warm):.0f} ms reloaded (median of {len(warm)}); "
           f"{figures['ticks']:.2f} ticks/s; browser {falling:.2f}% of a core while a word falls, "
           f"{paused:.2f}% paused; desktop build {game:.2f}% + X server {server:.2f}% = "
-          f"{desktop:.2f}%: the browser uses {falling / desktop if desktop else 0:.1f}x the desktop's; "
-          f"a bare page moving a word at each tick {floor:.2f}%")
+          f"{desktop:.2f}%: the browser uses {falling / desktop if desktop else 0:.1f}x the desktop's; against a bare page moving a word at each tick, "
+          + "; ".join(f"{engine}: {line}" for engine, line in against.items()))
     return 0
 
 

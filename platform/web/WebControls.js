@@ -103,13 +103,29 @@ mergeInto(LibraryManager.library, {
             el.dataset.name = UTF8ToString(nameUtf8);
     },
 
+    // Only what changed is written. A control moved twice in a row while shown, its size kept
+    // (the falling word, at each tick), is drawn on a layer of its own from then on: its moves
+    // are then the compositor's, and nothing it passes over is drawn again.
     web_control_place__deps: ['$Controls'],
     web_control_place: function (id, left, top, width, height) {
-        var style = Controls.elements[id].style;
-        style.left = left + 'px';
-        style.top = top + 'px';
-        style.width = Math.max(0, width) + 'px';
-        style.height = Math.max(0, height) + 'px';
+        var el = Controls.elements[id];
+        var was = el.place || {};
+        var style = el.style;
+        var moved = was.left !== left || was.top !== top;
+        var kept = was.width === width && was.height === height;
+        if (moved || !kept)
+            el.moves = moved && kept && !el.hidden ? (el.moves || 0) + 1 : 0;
+        if (el.moves === 2)
+            style.willChange = 'transform';
+        if (was.left !== left)
+            style.left = left + 'px';
+        if (was.top !== top)
+            style.top = top + 'px';
+        if (was.width !== width)
+            style.width = Math.max(0, width) + 'px';
+        if (was.height !== height)
+            style.height = Math.max(0, height) + 'px';
+        el.place = {left: left, top: top, width: width, height: height};
     },
 
     web_control_show__deps: ['$Controls'],

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's two theme sounds, played by WebAudio. A browser lets a page play sound only once
 // the player has pressed a key or touched it: the first such press unlocks the sound and fetches
-// the two files; a beep before that is silent, as on a desktop without a sound device.
+// the two files; a beep before that is silent, as on a desktop without a sound device. Between
+// beeps the sound is suspended: a running context makes the browser mix silence all the time.
 mergeInto(LibraryManager.library, {
     $Sounds: {
         names: ['dialog-information', 'dialog-error'],
         context: null,
         buffers: {},
+        playing: 0,
         unlock: function () {
             if (Sounds.context)
                 return;
@@ -14,7 +16,8 @@ mergeInto(LibraryManager.library, {
             if (!Context)
                 return;
             Sounds.context = new Context();
-            Sounds.context.resume().catch(function () { });
+            // Started once in the player's gesture, so that it may start again later without one.
+            Sounds.context.resume().then(Sounds.rest, function () { });
             Sounds.names.forEach(function (name) {
                 fetch('sounds/' + name + '.mp3', {credentials: 'omit'})
                     .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
@@ -29,6 +32,11 @@ mergeInto(LibraryManager.library, {
                     })
                     .catch(function () { });
             });
+        },
+        // Suspended while no beep plays.
+        rest: function () {
+            if (Sounds.context && Sounds.playing === 0 && Sounds.context.state === 'running')
+                Sounds.context.suspend().catch(function () { });
         },
     },
 
@@ -45,11 +53,16 @@ mergeInto(LibraryManager.library, {
         var buffer = Sounds.buffers[UTF8ToString(nameUtf8)];
         if (!Sounds.context || !buffer)
             return;
-        if (Sounds.context.state === 'suspended')
-            Sounds.context.resume().catch(function () { });
+        // Even while it reads running: a suspension asked for may still be under way.
+        Sounds.context.resume().catch(function () { });
         var source = Sounds.context.createBufferSource();
         source.buffer = buffer;
         source.connect(Sounds.context.destination);
+        ++Sounds.playing;
+        source.onended = function () {
+            --Sounds.playing;
+            Sounds.rest();
+        };
         source.start();
     },
 });

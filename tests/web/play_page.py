@@ -762,12 +762,14 @@ SCENARIOS = {f.__name__: f for f in (sounds, start_panel, game_word_types, game_
                                      single_file, offline, touch, ratio_two, privacy)}
 
 
-def main(arguments):
+def main(arguments, scenarios=None):
+    """Plays one of scenarios (by default, those above) as the command line asks."""
+    scenarios = scenarios or SCENARIOS
     parser = argparse.ArgumentParser()
     parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--ratio", type=int, default=1)
     parser.add_argument("--docs")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("scenario", choices=sorted(scenarios))
     parser.add_argument("site")
     parser.add_argument("out")
     options = parser.parse_args(arguments)
@@ -787,7 +789,7 @@ def main(arguments):
     try:
         play = Play(options.site, options.out, options.ratio, words, options.docs, options.engine)
         step(f"{options.scenario} in {options.engine}")
-        SCENARIOS[options.scenario](play)
+        scenarios[options.scenario](play)
         play.no_foreign_requests()
     except Unsupported as reason:
         print(f"SKIP: {options.scenario} in {options.engine}: {reason}", flush=True)
