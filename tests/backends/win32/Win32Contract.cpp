@@ -180,6 +180,15 @@ public:
         return ink;
     }
 
+    // Keys and clicks a case left unread (its window gone first) are not the next case's.
+    void Clear() override
+    {
+        PolledPlayer::Clear();
+        MSG message;
+        while (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)
+            || PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) { }
+    }
+
     void Rescue() override
     {
         if (const HWND box = Box())
