@@ -4,7 +4,9 @@
 build) in headless Chromium, does what its cases ask of the player with the browser's own input
 events (keys, clicks on the box's button and on a window's close box), and reports each case.
 
-    contract_page.py PAGE_DIR
+    contract_page.py [--ratio N] PAGE_DIR
+
+--ratio gives the page a screen of that device pixel ratio (1 by default).
 """
 
 import sys
@@ -46,13 +48,17 @@ def act(browser, action):
 
 
 def main(arguments):
+    ratio = 1
+    if len(arguments) == 3 and arguments[0] == "--ratio":
+        ratio = int(arguments[1])
+        arguments = arguments[2:]
     if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     page = Path(arguments[0])
     check((page / "index.html").is_file(), f"no contract page in {page}: `make web` builds it")
     site = webpage.serve.Site(page).start()
-    browser = Browser(site)
+    browser = Browser(site, ratio=ratio)
     try:
         browser.open(f"{site.origin}/index.html")
         # Every case ends by itself or by its watchdog (15 s): the whole page in far less than this.
