@@ -42,7 +42,8 @@ bool isSet(const char* value)
     return value && *value;
 }
 
-// The characters an entry may hold once in the game's form: those the game's lists use.
+// The characters an entry may hold once in the game's form: those the game's lists use, and the
+// other letters of French words that Windows-1252 has (Noël, capharnaüm, ex æquo, L'Haÿ).
 bool allowed(char c)
 {
     const auto b = static_cast<unsigned char>(c);
@@ -54,14 +55,19 @@ bool allowed(char c)
     case '-':
     case 0xE0: // à
     case 0xE2: // â
+    case 0xE6: // æ
     case 0xE7: // ç
     case 0xE8: // è
     case 0xE9: // é
     case 0xEA: // ê
+    case 0xEB: // ë
     case 0xEE: // î
     case 0xEF: // ï
     case 0xF4: // ô
     case 0xFB: // û
+    case 0xFC: // ü
+    case 0xFF: // ÿ
+    case 0x9C: // œ
         return true;
     default:
         return false;
@@ -183,8 +189,6 @@ public:
         for (char32_t c : line) {
             if (c == 0x2019) { // the typographic apostrophe, as word processors write it
                 entry += '\'';
-            } else if (c == 0x0153 || c == 0x0152) { // œ, Œ
-                entry += c == 0x0153 ? "oe" : "Oe";
             } else if (const char byte = UnicodeToWindows1252(c); byte != '?' || c == U'?') {
                 entry += byte;
             } else {
@@ -202,10 +206,10 @@ public:
             ok = false;
         } else if (const auto bad = std::find_if_not(entry.begin(), entry.end(), allowed);
                    bad != entry.end()) {
-            // Name the character as it was written, not as lower-casing left it.
+            // Name the character as it was written, not as lower-casing left it: each written
+            // character gave one byte.
             const auto at = static_cast<std::size_t>(bad - entry.begin());
-            report(
-                number, line, "caract\xE8re " + characterName(writtenAt(line, at)) + " non permis");
+            report(number, line, "caract\xE8re " + characterName(line[at]) + " non permis");
             ok = false;
         }
         if (entry.size() > static_cast<std::size_t>(MaxEntryLength)) {
@@ -239,19 +243,6 @@ private:
             return;
         }
         result_.problems.push_back({file_, number, asWritten(line), std::move(what)});
-    }
-
-    // The written character that gave the byte at `at` of the converted entry.
-    static char32_t writtenAt(std::u32string_view line, std::size_t at)
-    {
-        std::size_t position = 0;
-        for (char32_t c : line) {
-            const std::size_t width = (c == 0x0153 || c == 0x0152) ? 2 : 1;
-            if (at < position + width)
-                return c;
-            position += width;
-        }
-        return U'?';
     }
 
     ParsedList& result_;

@@ -57,9 +57,9 @@ std::string problemsReport(const TeacherLists& lists, int maxTold, const std::st
 }
 
 const char* const WordRule
-    = "Un mot ne peut avoir que les lettres de a \xE0 z et \xE0 \xE2 \xE7 \xE8 "
-      "\xE9 \xEA \xEE \xEF \xF4 \xFB, l'espace, l'apostrophe et le trait "
-      "d'union, et 16 caract\xE8res au plus.";
+    = "Un mot ne peut avoir que les lettres de a \xE0 z et \xE0 \xE2 \xE6 \xE7 "
+      "\xE8 \xE9 \xEA \xEB \xEE \xEF \xF4 \x9C \xFB \xFC \xFF, l'espace, "
+      "l'apostrophe et le trait d'union, et 16 caract\xE8res au plus.";
 
 std::string drillLabel(std::string_view itemText)
 {

@@ -35,12 +35,14 @@ constexpr std::size_t LongestEntry = 16;
 
 // The accented letters the lists may hold, as Windows-1252 bytes: à â ç è é ê î ï ô û.
 constexpr std::string_view AccentedLetters = "\xE0\xE2\xE7\xE8\xE9\xEA\xEE\xEF\xF4\xFB";
+// œ, the one byte of 0x80-0x9F an entry may hold.
+constexpr char Ligature = '\x9C';
 
-// Lower-case letters, the ten accented ones, space, apostrophe and hyphen: so no capital, no
-// digit, no œ and nothing in 0x80-0x9F.
+// Lower-case letters, the ten accented ones, œ, space, apostrophe and hyphen: so no capital, no
+// digit and nothing else in 0x80-0x9F.
 bool IsAllowed(char c)
 {
-    return (c >= 'a' && c <= 'z') || c == ' ' || c == '\'' || c == '-'
+    return (c >= 'a' && c <= 'z') || c == ' ' || c == '\'' || c == '-' || c == Ligature
         || AccentedLetters.find(c) != std::string_view::npos;
 }
 
@@ -74,15 +76,22 @@ char BaseLetter(char c)
     }
 }
 
-std::string WithoutAccents(std::string word)
+// The word with its accents taken off and œ written out as two letters.
+std::string WithoutAccents(const std::string& word)
 {
-    std::ranges::transform(word, word.begin(), BaseLetter);
-    return word;
+    std::string plain;
+    for (char c : word) {
+        if (c == Ligature)
+            plain += "oe";
+        else
+            plain += BaseLetter(c);
+    }
+    return plain;
 }
 
 // Alphabetical order with the accents ignored: the entries compare with their accents taken
-// off; only two entries that are then equal (cote, côte) compare by their own bytes. Strict, so
-// a repeated entry is out of order too.
+// off (cœur as coeur); only two entries that are then equal (cote, côte) compare by their own
+// bytes. Strict, so a repeated entry is out of order too.
 bool ComesBefore(const std::string& a, const std::string& b)
 {
     return std::tuple(WithoutAccents(a), a) < std::tuple(WithoutAccents(b), b);
@@ -127,7 +136,7 @@ Words NotEndingIn(const Words& verbs, std::string_view ending)
 const Words& Conjunctions()
 {
     static const Words conjunctions
-        = {"afin", "car", "comme", "donc", "et", "lorsque", "mais", "ni", "ou", "parce que",
+        = {"afin que", "car", "comme", "donc", "et", "lorsque", "mais", "ni", "ou", "parce que",
             "pourvu que", "puisque", "quand", "quoique", "si", "sinon", "tandis que"};
     return conjunctions;
 }
@@ -146,15 +155,15 @@ TEST_F(WordLists, eachListHasItsSizeItsEndsAndOneWellFormedEntryPerLineInOrder)
         Words last;
     };
     const Case cases[] = {
-        {"NOMS", 1976, 17212, W({"abbé", "abeille", "abîme"}), W({"wagon", "yeux", "zèle"})},
+        {"NOMS", 1976, 17230, W({"abbé", "abeille", "abîme"}), W({"wagon", "yeux", "zèle"})},
         {"VERBES", 997, 9485, W({"abaisser", "abandonner", "abattre"}),
             W({"voltiger", "vouloir", "voyager"})},
         {"QUAL", 503, 4518, W({"abondant", "absent", "absolu"}), W({"vivant", "vrai", "vulgaire"})},
         {"ADVERBES", 164, 1749, W({"abondamment", "absolument", "actuellement"}),
-            W({"voici", "volontiers", "vraiment"})},
-        {"CONJ", 17, 122, W({"afin", "car", "comme"}), W({"si", "sinon", "tandis que"})},
-        {"MASCULIN", 1040, 8768, W({"abbé", "abîme", "abord"}), W({"wagon", "yeux", "zèle"})},
-        {"FEMININ", 902, 8188, W({"abeille", "abondance", "absence"}),
+            W({"volontairement", "volontiers", "vraiment"})},
+        {"CONJ", 17, 126, W({"afin que", "car", "comme"}), W({"si", "sinon", "tandis que"})},
+        {"MASCULIN", 1040, 8762, W({"abbé", "abîme", "abord"}), W({"wagon", "yeux", "zèle"})},
+        {"FEMININ", 902, 8187, W({"abeille", "abondance", "absence"}),
             W({"volonté", "voûte", "vue"})},
         {"GROUP1", 746, 7130, W({"abaisser", "abandonner", "abîmer"}),
             W({"voler", "voltiger", "voyager"})},
@@ -206,12 +215,15 @@ TEST_F(WordLists, nounsAreTheTwoGendersThatShareNoneAndThirtyFourMore)
     EXPECT_EQ(Shared(masculine, feminine), Words {});
     EXPECT_EQ(Outside(masculine, SetOf({nouns})), Words {});
     EXPECT_EQ(Outside(feminine, SetOf({nouns})), Words {});
-    // Pronouns, and nouns that neither gender list holds (élève, tour, poste...).
+    // Nouns that neither gender list holds, as they take both genders (élève, touriste) or
+    // change meaning with them (le livre, la livre): no pronoun, which a pupil would be told is a
+    // noun.
     EXPECT_EQ(Outside(nouns, SetOf({masculine, feminine})),
-        W({"adulte", "artiste", "auquel", "autrui", "bise", "ça", "camarade", "ceci", "cela",
-            "celle-ci", "celui-ci", "ceux", "chacun", "dont", "duquel", "élève", "enfant",
-            "esclave", "eux", "journaliste", "lequel", "leur", "lui", "lui-même", "manoeuvre",
-            "mien", "poste", "quel", "quelqu'un", "quoi", "sien", "tour", "vase", "vôtre"}));
+        W({"acrobate", "adulte", "ancêtre", "après-midi", "arbitre", "artiste", "bise", "camarade",
+            "crêpe", "dentiste", "élève", "elfe", "enfant", "esclave", "journaliste", "libraire",
+            "livre", "manche", "manœuvre", "mode", "moule", "mousse", "orque", "page", "pendule",
+            "pirate", "poêle", "poste", "secrétaire", "somme", "tour", "touriste", "vase",
+            "voile"}));
 }
 
 TEST_F(WordLists, verbsAreTheThreeGroupsThatShareNoneAndJaillir)
@@ -250,13 +262,13 @@ TEST_F(WordLists, verbGroupsFollowTheRulesAPupilLearns)
         EXPECT_EQ(Shared(Entries(name), W({"être", "avoir"})), Words {}) << name;
 }
 
-TEST_F(WordLists, conjunctionsAreTheSeventeenInTheirOrderThreeWithASpace)
+TEST_F(WordLists, conjunctionsAreTheSeventeenInTheirOrderFourWithASpace)
 {
     const Words conjunctions = Entries("CONJ");
     EXPECT_EQ(conjunctions, Conjunctions());
     EXPECT_EQ(std::ranges::count_if(conjunctions,
                   [](const std::string& c) { return c.find(' ') != std::string::npos; }),
-        3);
+        4);
 }
 
 // Words that a lookup by the ligature, a correction meant for another list or a verb tagged
@@ -264,10 +276,10 @@ TEST_F(WordLists, conjunctionsAreTheSeventeenInTheirOrderThreeWithASpace)
 TEST_F(WordLists, everydayWordsStandInTheirLists)
 {
     const std::pair<const char*, Words> cases[] = {
-        {"MASCULIN", W({"coeur", "oeuf", "oeil", "boeuf", "noeud", "voeu"})},
-        {"FEMININ", W({"soeur"})},
+        {"MASCULIN", W({"cœur", "œuf", "œil", "bœuf", "nœud", "vœu"})},
+        {"FEMININ", W({"sœur"})},
         {"MASCULIN", W({"chien", "ami", "pompier", "cochon"})},
-        {"NOMS", W({"chien", "ami", "pompier", "cochon", "coeur", "soeur"})},
+        {"NOMS", W({"chien", "ami", "pompier", "cochon", "cœur", "sœur", "manœuvre"})},
         {"GROUP3", W({"sortir", "fuir", "repartir", "ressortir"})},
         {"ADVERBES", W({"comment", "pourquoi", "par là"})},
     };
@@ -276,6 +288,19 @@ TEST_F(WordLists, everydayWordsStandInTheirLists)
     for (const char* name : {"NOMS", "VERBES", "QUAL", "ADVERBES", "CONJ"})
         EXPECT_EQ(Shared(Entries(name), W({"par-là"})), Words {})
             << name << ": par là, in two words";
+}
+
+// The words French writes with œ are written so, as pupils are taught, never with "oe".
+TEST_F(WordLists, theLigatureIsWrittenWhereFrenchWritesIt)
+{
+    const Words ligatured = W({"bœuf", "cœur", "manœuvre", "nœud", "œil", "œuf", "sœur", "vœu"});
+    EXPECT_EQ(Outside(ligatured, SetOf({Entries("NOMS")})), Words {});
+    // They have no accent: taking the accents off only spells the ligature out.
+    Words spelledOut;
+    std::ranges::transform(ligatured, std::back_inserter(spelledOut), WithoutAccents);
+    for (const char* name : {"NOMS", "VERBES", "QUAL", "ADVERBES", "CONJ", "MASCULIN", "FEMININ",
+             "GROUP1", "GROUP2", "GROUP3"})
+        EXPECT_EQ(Shared(Entries(name), spelledOut), Words {}) << name;
 }
 
 // The generator's table of corrections: each row keeps a word out of one list or of all ten, or

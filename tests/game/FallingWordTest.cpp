@@ -282,7 +282,7 @@ TEST(WrongAnswerMessage, namesTheCategoryWithItsArticle)
         {WordTypes, 1, "wagon", "Faux !\n\n \" wagon \" est un nom !"},
         {WordTypes, 2, "abattre", "Faux !\n\n \" abattre \" est un verbe !"},
         {WordTypes, 3, "vrai", "Faux !\n\n \" vrai \" est un adjectif qualificatif !"},
-        {WordTypes, 4, "voici", "Faux !\n\n \" voici \" est un adverbe !"},
+        {WordTypes, 4, "vraiment", "Faux !\n\n \" vraiment \" est un adverbe !"},
         {WordTypes, 5, "car", "Faux !\n\n \" car \" est une conjonction !"},
         {NounGender, 1, "abord", "Faux !\n\n \" abord \" est  masculin !"},
         {NounGender, 2, "vue", "Faux !\n\n \" vue \" est  f\xE9minin !"},

@@ -148,17 +148,16 @@ TEST_F(TeacherListsGame, theWordsOfAGameComeFromTheTeachersListsAndABadOneIsTold
         "Listes de mots de l'enseignant\n\n" + verbs
             + " : non utilis\xE9, la liste VERBES du jeu est prise \xE0 sa place\n"
               "- ligne 2, \xAB courir2 \xBB : caract\xE8re \xAB 2 \xBB non permis\n\n"
-              "Un mot ne peut avoir que les lettres de a \xE0 z et \xE0 \xE2 \xE7 \xE8 \xE9 \xEA "
-              "\xEE \xEF \xF4 \xFB, l'espace, l'apostrophe et le trait d'union, et 16 "
-              "caract\xE8res "
-              "au plus.");
+              "Un mot ne peut avoir que les lettres de a \xE0 z et \xE0 \xE2 \xE6 \xE7 \xE8 \xE9 "
+              "\xEA \xEB \xEE \xEF \xF4 \x9C \xFB \xFC \xFF, l'espace, l'apostrophe et le trait "
+              "d'union, et 16 caract\xE8res au plus.");
     EXPECT_EQ(backend.events[0].activeForm, nullptr) << "before any window";
     EXPECT_EQ(std::ranges::count(messages, messages[0]), 1) << "told once";
     EXPECT_TRUE(messages.back().starts_with("Fini !\nScore final : ")) << "a whole game";
 
     ASSERT_EQ(asked.size(), static_cast<std::size_t>(QuestionsPerGame));
     const std::map<std::string, std::set<std::string>> teachers = {
-        {"NOMS", {"\xE9l\xE9phant", "coeur", "ch\xE2teau"}},
+        {"NOMS", {"\xE9l\xE9phant", "c\x9Cur", "ch\xE2teau"}},
         {"CONJ", {"et", "ou"}},
     };
     std::set<std::string> listsAsked;

@@ -259,11 +259,27 @@ TEST(ParseListText, theFormatsTeachersWriteComeOutInTheGamesForm)
         {"capitals, accented ones too", "\xC3\x89LÈVE\nChâteau\n", {"\xE9l\xE8ve", "ch\xE2teau"},
             {1, 2}},
         {"the ligature, small and capital, in UTF-8", "c\xC5\x93ur\n\xC5\x92uf\n",
-            {"coeur", "oeuf"}, {1, 2}},
+            {"c\x9Cur", "\x9Cuf"}, {1, 2}},
         {"the ligature in Windows-1252",
             "s\x9Cur\r\n\x8C"
             "uvre\r\n",
-            {"soeur", "oeuvre"}, {1, 2}},
+            {"s\x9Cur", "\x9Cuvre"}, {1, 2}},
+        {"the ligature is one letter of the 16", "abcdefghijklmno\xC5\x93\n",
+            {"abcdefghijklmno\x9C"}, {1}},
+        {"the other letters of French words, small and capital, in UTF-8",
+            "No\xC3\xABl\ncano\xC3\xAB\nCAPHARNA\xC3\x9CM\nex "
+            "\xC3\xA6quo\n\xC3\x86\nl'ha\xC3\xBF\nL'HA"
+            "\xC5\xB8\n",
+            {"no\xEBl", "cano\xEB", "capharna\xFCm", "ex \xE6quo", "\xE6", "l'ha\xFF", "l'ha\xFF"},
+            {1, 2, 3, 4, 5, 6, 7}},
+        {"and in Windows-1252",
+            "NO\xCBL\r\nna\xEF"
+            "f\r\n\xDC\r\n\xC6\r\n\x9F\r\n",
+            {"no\xEBl",
+                "na\xEF"
+                "f",
+                "\xFC", "\xE6", "\xFF"},
+            {1, 2, 3, 4, 5}},
         {"the typographic apostrophe", "aujourd\xE2\x80\x99hui\nl'ami\n", {"aujourd'hui", "l'ami"},
             {1, 2}},
         {"in Windows-1252 too", "aujourd\x92hui\r\n", {"aujourd'hui"}, {1}},
@@ -296,13 +312,18 @@ TEST(ParseListText, eachBrokenRuleIsToldWithItsLineAndEntry)
     const std::vector<CheckCase> cases = {
         {"a digit", "chat\nchat1\n",
             {"ligne 2, \xAB chat1 \xBB : caract\xE8re \xAB 1 \xBB non permis"}},
-        {"a letter the game does not show", "No\xC3\xABl\n",
-            {"ligne 1, \xAB No\xEBl \xBB : caract\xE8re \xAB \xEB \xBB non permis"}},
+        {"a letter of no French word",
+            "pi\xC3\xB1"
+            "ata\n",
+            {"ligne 1, \xAB pi\xF1"
+             "ata \xBB : caract\xE8re \xAB \xF1 \xBB non permis"}},
         {"a capital is named as written",
-            "\xC3\x9C"
-            "ber\n",
-            {"ligne 1, \xAB \xDC"
-             "ber \xBB : caract\xE8re \xAB \xDC \xBB non permis"}},
+            "\xC3\x85"
+            "land\n",
+            {"ligne 1, \xAB \xC5"
+             "land \xBB : caract\xE8re \xAB \xC5 \xBB non permis"}},
+        {"named as written after a ligature", "\xC5\x92\xC3\x98\n",
+            {"ligne 1, \xAB \x8C\xD8 \xBB : caract\xE8re \xAB \xD8 \xBB non permis"}},
         {"a character Windows-1252 has not", "chat\xF0\x9F\x98\x80\n",
             {"ligne 1, \xAB chat? \xBB : caract\xE8re U+1F600 non permis"}},
         {"a no-break space", "parce\xC2\xA0que\n",
@@ -313,8 +334,8 @@ TEST(ParseListText, eachBrokenRuleIsToldWithItsLineAndEntry)
             {"ligne 1, \xAB ab\x81 \xBB : caract\xE8re U+0081 non permis"}},
         {"17 characters", "abcdefghijklmnopq\n",
             {"ligne 1, \xAB abcdefghijklmnopq \xBB : trop long (17 caract\xE8res, 16 au plus)"}},
-        {"the ligature counts as two", "abcdefghijklmno\xC5\x93\n",
-            {"ligne 1, \xAB abcdefghijklmno\x9C \xBB : trop long (17 caract\xE8res, 16 au plus)"}},
+        {"a ligature as the 17th", "abcdefghijklmnop\xC5\x93\n",
+            {"ligne 1, \xAB abcdefghijklmnop\x9C \xBB : trop long (17 caract\xE8res, 16 au plus)"}},
         {"both rules at once", "abcdefghijklmnop1\n",
             {"ligne 1, \xAB abcdefghijklmnop1 \xBB : caract\xE8re \xAB 1 \xBB non permis",
                 "ligne 1, \xAB abcdefghijklmnop1 \xBB : trop long (17 caract\xE8res, 16 au plus)"}},

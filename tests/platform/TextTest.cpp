@@ -108,6 +108,21 @@ TEST(Text, windows1252RoundTripsThroughUtf16)
     EXPECT_EQ(Utf16ToWindows1252(wide), all);
 }
 
+// UTF-8 the code page cannot hold, as a browser's text or a file's name brings it: one '?' per
+// character, whatever the length of its sequence (an emoji takes four bytes).
+TEST(Text, utf8ToWindows1252MarksEachCharacterTheCodePageLacksOnce)
+{
+    const std::pair<std::string, std::string> table[] = {
+        {"\u4e2d", "?"},
+        {"a\U0001F600b", "a?b"},
+        {"\U0001F600\U0001F431", "??"},
+        {"c\u0153ur \U0001F600", "c\x9Cur ?"},
+        {"\U0010FFFF", "?"},
+    };
+    for (const auto& [utf8, narrow] : table)
+        EXPECT_EQ(Utf8ToWindows1252(utf8), narrow) << testing::PrintToString(utf8);
+}
+
 // What the desktop gives back that the code page cannot hold: one '?' per character, a surrogate
 // pair being one character, a lone surrogate another.
 TEST(Text, utf16ToWindows1252MarksWhatTheCodePageLacks)

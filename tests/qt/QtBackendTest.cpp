@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtBackend.h"
 
+#include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFonts.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -350,6 +352,44 @@ TEST_F(QtBackendTest, autoSizedLabelMeasuresItsLinesInTheRealFont)
     EXPECT_EQ(Widget(*label)->geometry(), QRect(20, 30, label->Width(), label->Height()));
     EXPECT_EQ(form.Canvas()->TextWidth("abattre"),
         QFontMetrics(ToQFont(form.Font())).horizontalAdvance("abattre"));
+}
+
+// The faces drawn for the designs' and the boxes' own face have every letter a word may hold, a
+// teacher's too (cœur, Noël, capharnaüm, ex æquo), small and capital: none is left to a fallback
+// face or drawn as a box.
+TEST(QtFonts, theFacesDrawEveryLetterOfTheWordsThemselves)
+{
+    std::string letters
+        = "abcdefghijklmnopqrstuvwxyz\xE0\xE2\xE6\xE7\xE8\xE9\xEA\xEB\xEE\xEF\xF4\x9C"
+          "\xFB\xFC\xFF";
+    letters += "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC0\xC2\xC6\xC7\xC8\xC9\xCA\xCB\xCE\xCF\xD4\x8C"
+               "\xDB\xDC\x9F";
+    struct Face {
+        const char* what;
+        QFont font;
+        QString family; // empty: the desktop's own, whatever it is
+    };
+    const Face faces[] = {
+        {"the game's labels", ToQFont({"MS Sans Serif", 13, 0}), "Liberation Sans"},
+        {"the falling word", ToQFont({"MS Sans Serif", 13, fsBold}), "Liberation Sans"},
+        {"the start window", ToQFont({"Comic Sans MS", 13, 0}), "Comic Neue"},
+        {"the start window, bold", ToQFont({"Comic Sans MS", 13, fsBold}), "Comic Neue"},
+        {"the message boxes", QApplication::font(), {}},
+    };
+    for (const Face& face : faces) {
+        const QRawFont raw = QRawFont::fromFont(face.font);
+        ASSERT_TRUE(raw.isValid()) << face.what;
+        if (!face.family.isEmpty()) {
+            EXPECT_EQ(raw.familyName().toStdString(), face.family.toStdString())
+                << face.what << ": not the face asked for";
+        }
+        std::string missing;
+        for (char letter : letters) {
+            if (!raw.supportsCharacter(Windows1252ToUnicode(static_cast<unsigned char>(letter))))
+                missing += letter;
+        }
+        EXPECT_EQ(missing, "") << face.what << " (" << raw.familyName().toStdString() << ")";
+    }
 }
 
 TEST_F(QtBackendTest, labelPaintsItsTextOverItsColourUnlessTransparent)

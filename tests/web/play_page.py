@@ -460,7 +460,7 @@ def teacher_lists(play):
     check(not b.message(), f"a box at start with good lists: {b.message() and b.message()['text']!r}")
     play.start_game(0)
     play.check_layout(0)
-    own = {"éléphant": 1, "coeur": 1, "château": 1, "arc-en-ciel": 1, "manger": 2, "finir": 2,
+    own = {"éléphant": 1, "cœur": 1, "château": 1, "arc-en-ciel": 1, "manger": 2, "finir": 2,
            "joli": 3, "vite": 4, "mais": 5}
     LISTS[0] = {word: {slot} for word, slot in own.items()}
     seen = set()
@@ -473,6 +473,40 @@ def teacher_lists(play):
     step(f"six questions from the teacher's lists: {sorted(seen)}")
     requested = sorted(r.url.rsplit("/", 1)[1] for r in play.site.taken() if "/words/" in r.url)
     check("NOMS.txt" in requested and "GROUP1.txt" in requested, f"the page asked for the lists {requested}")
+
+
+# Nouns with the letters of French words beyond the game's own, capitals among them, in "Genre des
+# noms": every word that falls has one.
+LETTER_WORDS = {"MASCULIN": ["cœur", "Bœuf", "Noël", "canoë", "capharnaüm", "cæcum"],
+                "FEMININ": ["sœur", "Œuvre", "manœuvre"]}
+
+
+def teacher_letters(play):
+    """The words of a teacher's lists written with œ, ë, ü, æ fall as written: the column, the word
+    across and the box that names the word."""
+    b = play.browser
+    play.open()
+    time.sleep(0.5)
+    check(not b.message(), f"a box at start with good lists: {b.message() and b.message()['text']!r}")
+    play.start_game(1)
+    play.check_layout(1)
+    own = {word.lower(): slot for slot, name in enumerate(("MASCULIN", "FEMININ"), 1)
+           for word in LETTER_WORDS[name]}
+    LISTS[1] = {word: {slot} for word, slot in own.items()}
+    seen = set()
+    for number in range(6):
+        form, word = play.question()
+        check(word in own, f"the word {word!r} is not of the teacher's lists")
+        if "œ" in word and "ligature" not in seen:
+            seen.add("ligature")
+            play.shot("letters-falling")
+        box = play.play_question(1, "wrong" if number % 2 == 0 else "right")
+        if number % 2 == 0 and "letters-box" not in seen:
+            seen.add("letters-box")
+            play.shot("letters-box")
+        seen.add(word)
+        play.dismiss("Enter")
+    step(f"six questions from the teacher's lists: {sorted(seen)}")
 
 
 def bad_teacher_list(play):
@@ -681,7 +715,8 @@ def sounds(play):
 
 
 SCENARIOS = {f.__name__: f for f in (sounds, start_panel, game_word_types, game_noun_gender, game_verb_groups,
-                                     fall, rules, close_mid_game, teacher_lists, bad_teacher_list,
+                                     fall, rules, close_mid_game, teacher_lists, teacher_letters,
+                                     bad_teacher_list,
                                      single_file, offline, touch, ratio_two, privacy)}
 
 
@@ -698,6 +733,9 @@ def main(arguments):
     if options.scenario == "teacher_lists":
         words = work
         write_lists(words, TEACHER_WORDS)
+    elif options.scenario == "teacher_letters":
+        words = work
+        write_lists(words, LETTER_WORDS)
     elif options.scenario == "bad_teacher_list":
         words = work
         write_lists(words, {"VERBES": ["courir", "chat3", "partir"]}, "cp1252")

@@ -41,6 +41,11 @@ SOUND_THEME = Path("/usr/share/sounds/freedesktop/stereo")
 # The two sounds the desktop build plays: the asterisk's for a right answer, the hand's otherwise.
 SOUNDS = {"dialog-information.mp3": "dialog-information.oga", "dialog-error.mp3": "dialog-error.oga"}
 
+# The letters a word may hold, the game's and a teacher's, small and capital: every font of the page
+# must draw them itself, a face of the browser's own standing in for none.
+WORD_LETTERS = "abcdefghijklmnopqrstuvwxyzàâæçèéêëîïôœûüÿ"
+WORD_LETTERS += WORD_LETTERS.upper()
+
 ICON_SIZES = (32, 180, 192, 512)
 BACKGROUND = "#efd157"  # the windows' gold, RGB(239,209,87)
 
@@ -95,6 +100,11 @@ def make_font(source, target, family):
         rename_family(font, family)
     with tempfile.NamedTemporaryFile(suffix=".woff2") as out:
         subset.save_font(font, out.name, options)
+        # Read back from the file the page gets, so that the check leaves its bytes as they are.
+        cmap = TTFont(out.name).getBestCmap()
+        missing = [c for c in WORD_LETTERS if ord(c) not in cmap]
+        if missing:
+            sys.exit(f"{source.name} has no glyph for {' '.join(missing)}, letters of the game's words")
         write_if_changed(target, Path(out.name).read_bytes())
 
 

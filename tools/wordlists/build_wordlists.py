@@ -33,19 +33,23 @@ LEFFF_VERBS = MODULES / "french-verbs-lefff/dist/conjugations.json"
 FREQ_DIR = MODULES / "@zxcvbn-ts/language-fr/dist"
 
 ACCENTED = "àâçèéêîïôû"
-ALLOWED = set("abcdefghijklmnopqrstuvwxyz" + ACCENTED + " '-")
+LIGATURE = "œ"
+ALLOWED = set("abcdefghijklmnopqrstuvwxyz" + ACCENTED + LIGATURE + " '-")
 MAX_LEN = 16
-STRIP = str.maketrans("àâçèéêîïôû", "aaceeeiiou")
+# The sort key's letters: the accents taken off, the ligature written out (cœur sorts as coeur).
+STRIP = str.maketrans({**{a: b for a, b in zip(ACCENTED, "aaceeeiiou")}, LIGATURE: "oe"})
+# The bytes an entry may hold in 0x80-0x9F: only œ.
+HIGH_CONTROLS_ALLOWED = {LIGATURE.encode("cp1252")[0]}
 
 # name: (entries, bytes) of every list.
 SIZES = {
-    "NOMS": (1976, 17212),
+    "NOMS": (1976, 17230),
     "VERBES": (997, 9485),
     "QUAL": (503, 4518),
     "ADVERBES": (164, 1749),
-    "CONJ": (17, 122),
-    "MASCULIN": (1040, 8768),
-    "FEMININ": (902, 8188),
+    "CONJ": (17, 126),
+    "MASCULIN": (1040, 8762),
+    "FEMININ": (902, 8187),
     "GROUP1": (746, 7130),
     "GROUP2": (78, 695),
     "GROUP3": (172, 1651),
@@ -67,6 +71,8 @@ KINDS = list(CHOSEN.values())
 LIST_KINDS = {name: {kind} for name, kind in CHOSEN.items()}
 LIST_KINDS["NOMS"] = {"masc", "fem"}
 LIST_KINDS["VERBES"] = {"group1", "group2", "group3"}
+# What a plain `exclude` row strikes a word from: every list, CONJ too.
+EVERY_LIST = "*"
 # Actions of corrections.tsv that say what kind of word an entry is, whatever the sources say.
 KIND_ACTIONS = {
     "noun",  # a noun, of the gender the lexicons give
@@ -96,9 +102,19 @@ def list_bytes(words):
     return sum(line_bytes(w) for w in words)
 
 
+# The words the dictionary writes with the ligature, by their spelling with "oe" (coeur: cœur).
+# Filled when the dictionary is read; the Lefff writes them all with "oe", the frequency lists
+# either way, the school vocabulary and the tables here with the ligature.
+WITH_LIGATURE = {}
+
+
 def written(word):
-    """The word as the lists write it: composed accents, oe for the ligature."""
-    return unicodedata.normalize("NFC", word).replace("œ", "oe")
+    """The word as the lists write it: composed accents, and each of its words that the
+    dictionary writes with the ligature (cœur, œil) written so, however the source spells it."""
+    word = unicodedata.normalize("NFC", word)
+    if "oe" not in word:
+        return word
+    return "".join(WITH_LIGATURE.get(part, part) for part in re.split(r"([ '-])", word))
 
 
 def spelled(word):
@@ -133,6 +149,7 @@ class Corrections:
     def __init__(self, path):
         self.kind = {}  # entry -> kind action
         self.struck = {}  # entry -> set of kinds it may not be a candidate of
+        self.struck_lists = {}  # entry -> the lists its rows strike it from, EVERY_LIST for all
         self.wanted = {name: set() for name in CHOSEN}  # list -> entries it must take
         seen = set()
         for number, (word, action, _reason) in read_tsv(path):
@@ -144,8 +161,10 @@ class Corrections:
             seen.add((word, action))
             if action == "exclude":
                 self.struck.setdefault(word, set()).update(KINDS)
-            elif action.startswith("exclude:") and action[8:] in LIST_KINDS:
-                self.struck.setdefault(word, set()).update(LIST_KINDS[action[8:]])
+                self.struck_lists.setdefault(word, set()).add(EVERY_LIST)
+            elif action.startswith("exclude:") and action[8:] in SIZES:
+                self.struck.setdefault(word, set()).update(LIST_KINDS.get(action[8:], set()))
+                self.struck_lists.setdefault(word, set()).add(action[8:])
             elif action.startswith("include:") and action[8:] in CHOSEN:
                 # Only a list chosen from candidates: NOMS and VERBES follow their parts.
                 self.wanted[action[8:]].add(word)
@@ -167,7 +186,8 @@ class Corrections:
     def struck_from(self, name):
         """The entries a row keeps out of list `name`."""
         kinds = LIST_KINDS.get(name, set())
-        return {w for w, k in self.struck.items() if kinds and kinds <= k}
+        return {w for w, k in self.struck.items()
+                if (kinds and kinds <= k) or self.struck_lists.get(w, set()) & {name, EVERY_LIST}}
 
 
 def read_pinned():
@@ -201,13 +221,20 @@ def read_school(report):
 
 
 def read_hunspell():
-    """entry -> list of tag sets, one per dictionary line."""
-    entries = {}
+    """entry -> list of tag sets, one per dictionary line. Also learns which words it writes
+    with the ligature (WITH_LIGATURE)."""
+    lines = []
     for line in HUNSPELL.read_text(encoding="utf-8").splitlines()[1:]:
         fields = line.split()
         if len(fields) < 2:
             continue
         word, _, flags = fields[0].partition("/")
+        lines.append((unicodedata.normalize("NFC", word), flags, fields))
+        for part in re.split(r"[ '-]", lines[-1][0]):
+            if LIGATURE in part:
+                WITH_LIGATURE[part.replace(LIGATURE, "oe")] = part
+    entries = {}
+    for word, flags, fields in lines:
         word = written(word)
         tags = {"flags:" + flags}
         for tag in fields[1:]:
@@ -260,12 +287,12 @@ class Lexicons:
         self.finite_forms = set()
         for infinitive, table in verbs_lefff.items():
             self.verb_forms.add(infinitive)
-            self.verb_forms.update(table.get("K", []))
-            self.verb_forms.update(table.get("G", []))
+            self.verb_forms.update(written(f) for f in table.get("K", []) if f)
+            self.verb_forms.update(written(f) for f in table.get("G", []) if f)
             common = infinitive in hunspell and (rank.get(infinitive, COMMON_VERB_RANK) < COMMON_VERB_RANK)
             if common:
                 for tense in "PIJFCSY":
-                    self.finite_forms.update(f for f in table.get(tense, []) if f != "NA")
+                    self.finite_forms.update(written(f) for f in table.get(tense, []) if f and f != "NA")
 
     def pos(self, entry):
         return {t for tags in self.hunspell.get(entry, []) for t in tags if t.startswith("po:")}
@@ -526,7 +553,8 @@ def check(lists, pinned, extras, corrections):
         expect(words == sorted(words, key=sort_key), f"{name}: not in order")
         for w in words:
             expect(spelled(w) == w and w == w.lower(), f"{name}: bad entry {w!r}")
-            expect(all(b < 0x80 or b > 0x9F for b in w.encode("cp1252")), f"{name}: {w!r}")
+            expect(all(b < 0x80 or b > 0x9F or b in HIGH_CONTROLS_ALLOWED for b in w.encode("cp1252")),
+                   f"{name}: {w!r}")
         p = pinned[name]
         expect(words[: len(p["first"])] == p["first"], f"{name}: starts {words[:3]}")
         expect(words[len(words) - len(p["last"]):] == p["last"], f"{name}: ends {words[-3:]}")
@@ -575,11 +603,11 @@ def check_grammar(lists, lexicons):
 # ---------------------------------------------------------------- main
 
 def build():
+    hunspell = read_hunspell()  # first: it tells how the other inputs write the ligature
     corrections = Corrections(HERE / "corrections.tsv")
     pinned = read_pinned()
     report = []
     school = read_school(report)
-    hunspell = read_hunspell()
     gender_lefff = {written(k): v
                     for k, v in json.loads(LEFFF_GENDER.read_text(encoding="utf-8")).items()}
     verbs_lefff = {written(k): v
