@@ -22,7 +22,8 @@ linux=$(bash "$here/../on-xvfb.sh" "$linux_bench" "$seconds") || {
     exit 1
 }
 echo "$linux"
-bash "$here/../../tests/wine/desktop-prefix.sh" "$prefix" || exit 1
+# Unmanaged, as the figures have always been taken.
+bash "$here/../../tests/wine/desktop-prefix.sh" --unmanaged "$prefix" || exit 1
 wine=$(WINEPREFIX=$prefix WINEDEBUG=-all bash "$here/../on-xvfb.sh" wine "$wine_bench" "$seconds" | tr -d '\r') || {
     echo "$wine"
     exit 1

@@ -64,6 +64,14 @@ set(paths)
 foreach(file IN LISTS files)
     list(APPEND paths ${stage}/${file})
 endforeach()
+# What the installed files take, in KiB, for the list of programs.
+set(size_bytes 0)
+foreach(path IN LISTS paths)
+    file(SIZE ${path} size)
+    math(EXPR size_bytes "${size_bytes} + ${size}")
+endforeach()
+math(EXPR size_kb "(${size_bytes} + 1023) / 1024")
+
 # One after the other: the commands of one execute_process run side by side.
 run(chmod 0644 ${paths})
 run(chmod 0755 ${stage} ${stage}/words ${stage}/brozets.exe)
@@ -108,7 +116,7 @@ foreach(f IN LISTS folders)
 endforeach()
 file(WRITE ${OUT}/install-files.nsh "${install}")
 file(WRITE ${OUT}/remove-files.nsh "${remove}")
-run(makensis -INPUTCHARSET UTF8 -V2 -DVERSION=${VERSION} -DOUTFILE=${OUT}/${name}-setup.exe
+run(makensis -INPUTCHARSET UTF8 -V2 -DVERSION=${VERSION} -DOUTFILE=${OUT}/${name}-setup.exe -DSIZE_KB=${size_kb}
     -DICON=${ICON} -DINSTALL_FILES=${OUT}/install-files.nsh -DREMOVE_FILES=${OUT}/remove-files.nsh
     ${here}/brozets.nsi)
 
@@ -156,7 +164,10 @@ ${references}    </ComponentGroup>
   </Fragment>
 </Wix>
 ")
+# The icon of the list of programs, beside the folder of the files: wixl takes relative paths only.
+file(COPY_FILE ${ICON} ${OUT}/stage/brozets.ico)
 run(wixl -a x64 -D Version=${VERSION} -D ProductCode=${product_code} -D PackageCode=${package_code}
+    -D Icon=brozets.ico -D SizeKb=${size_kb}
     -o ${OUT}/${name}-x64.msi ${here}/brozets.wxs ${OUT}/files.wxs
     WORKING_DIRECTORY ${OUT}/stage) # wixl takes the files' paths relative to where it runs
 run(${PYTHON} ${here}/msi-summary.py ${OUT}/${name}-x64.msi ${epoch} "{${package_code}}")

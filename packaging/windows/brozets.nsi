@@ -2,8 +2,9 @@
 ; The installer for a school's computers: the program and its notices in Program Files, a
 ; Start-menu entry for every account, an uninstaller in Windows's list of programs. /S installs
 ; and uninstalls without a question. Built by packaging/windows/Package.cmake, which defines
-; VERSION (the file version), OUTFILE, ICON, and INSTALL_FILES and REMOVE_FILES: the files to
-; install, one by one in a fixed order, and their removal.
+; VERSION (the file version), OUTFILE, ICON, SIZE_KB (what the files take, in KiB), and
+; INSTALL_FILES and REMOVE_FILES: the files to install, one by one in a fixed order, and their
+; removal.
 Unicode true
 Target amd64-unicode
 ; The same bytes from the same files: no time of the build's goes in, the files keep theirs.
@@ -12,6 +13,7 @@ RequestExecutionLevel admin
 ManifestDPIAware true
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Brozets"
 !define SHORTCUT "$SMPROGRAMS\Brozets.lnk"
@@ -43,8 +45,20 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Les développeurs de Brozets, GPL 3
     SetRegView 64
 !macroend
 
+; The MSI, installed, keeps this value of its own: one package at a time, each removed by its
+; own uninstaller.
+!define MSI_KEY "Software\Brozets"
+!define MSI_VALUE "MenuEntry"
+
 Function .onInit
     !insertmacro ForTheMachine
+    ClearErrors
+    ReadRegDWORD $0 HKLM "${MSI_KEY}" "${MSI_VALUE}"
+    ${IfNot} ${Errors}
+        MessageBox MB_OK|MB_ICONSTOP "Brozets est déjà installé sur cet ordinateur par son paquet MSI.$\r$\n$\r$\nDésinstallez-le d'abord (Paramètres, Applications), puis relancez cette installation." /SD IDOK
+        SetErrorLevel 3
+        Quit
+    ${EndIf}
 FunctionEnd
 
 Function un.onInit
@@ -54,6 +68,8 @@ FunctionEnd
 Section
     !include "${INSTALL_FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; The shortcut starts in the folder last set: the program's own.
+    SetOutPath "$INSTDIR"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\brozets.exe"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Brozets"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -62,6 +78,7 @@ Section
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd

@@ -541,6 +541,11 @@ protected:
             showingLines_ = true;
             SetWindowTextW(Window(), JoinLines(memo_.Lines()).c_str());
             showingLines_ = false;
+            KeepLineBreaks();
+            break;
+        case Change::Font:
+        case Change::Bounds:
+            KeepLineBreaks();
             break;
         case Change::Style: {
             // An edit control wraps its lines unless it scrolls sideways.
@@ -561,6 +566,39 @@ protected:
     }
 
 private:
+    // A text broken into lines by hand for the design's face keeps those breaks where a wider
+    // face stands in for it (Liberation Sans for "MS Sans Serif" under Wine): the font is made a
+    // pixel or two smaller, down to a sixth less at most, until every line, its trailing spaces
+    // included, fits the box's text area. In the design's own face the lines fit as they are.
+    void KeepLineBreaks()
+    {
+        if (!memo_.WordWrap() || memo_.Lines().empty())
+            return;
+        const TFont& design = memo_.Font();
+        const int smallest = design.Height - design.Height / 6;
+        for (int height = design.Height; height >= smallest; --height) {
+            TFont font = design;
+            font.Height = height;
+            const HFONT handle = Win32Fonts::Handle(font, Host()->Dpi());
+            // The margins come from the font.
+            SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
+            if (LinesFit(handle))
+                return;
+        }
+        SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+    }
+
+    bool LinesFit(HFONT font) const
+    {
+        RECT area {};
+        SendMessageW(Window(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+        for (const std::string& line : memo_.Lines()) {
+            if (Win32Fonts::TextWidth(font, ToWide(line)) > area.right - area.left)
+                return false;
+        }
+        return true;
+    }
+
     TMemo& memo_;
     bool showingLines_ = false;
 };

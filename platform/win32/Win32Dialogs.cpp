@@ -104,15 +104,12 @@ public:
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-        // Centred on the screen by its frame, its title bar on the work area.
         const RECT frame = Win32Dpi::Frame(style, exStyle, dpi);
         const int width = client.cx + frame.right - frame.left;
         const int height = client.cy + frame.bottom - frame.top;
-        const int left
-            = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
-        const int topEdge
-            = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
-        SetWindowPos(window_, nullptr, left, topEdge, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        const Placement::Corner corner = CentredOnScreen(width, height);
+        SetWindowPos(window_, nullptr, corner.Left, corner.Top, width, height,
+            SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     ~MessageWindow() override

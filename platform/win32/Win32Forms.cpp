@@ -56,12 +56,24 @@ MONITORINFO PrimaryMonitor()
     return info;
 }
 
+Placement::Area AreaOf(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
 bool Contains(const RECT& area, POINT point)
 {
     return PtInRect(&area, point) != FALSE;
 }
 
 } // namespace
+
+Placement::Corner CentredOnScreen(int outerWidth, int outerHeight)
+{
+    const MONITORINFO monitor = PrimaryMonitor();
+    return Placement::Centred(
+        outerWidth, outerHeight, AreaOf(monitor.rcMonitor), AreaOf(monitor.rcWork));
+}
 
 HWND TopWindow::Make(TopWindow& handler, const wchar_t* title, DWORD style, DWORD exStyle)
 {
@@ -260,37 +272,85 @@ void FormPeer::ApplyStyle()
 
 void FormPeer::ApplyBounds()
 {
-    // A maximized form is sized by its state; a size of its own would take it out of it.
-    if (form_.WindowState() == TWindowState::wsMaximized)
+    // A maximized form is sized by its state; a size of its own would take it out of it. Its
+    // normal bounds are those of the maximized window too, its borders beyond the work area, for
+    // wherever the maximizing is not carried out or is undone: a window manager that will not
+    // maximize a window of a fixed size, none at all, a restore. The show handler laid it out
+    // for that client size.
+    if (form_.WindowState() == TWindowState::wsMaximized) {
+        PlaceNormalMaximized();
         return;
+    }
     const TSize client = ModelClient();
-    const RECT frame = Win32Dpi::Frame(Style(), ExStyle(), dpi_);
-    const int width
-        = Win32Dpi::ToDevice(std::max(0, client.Width), dpi_) + frame.right - frame.left;
-    const int height
-        = Win32Dpi::ToDevice(std::max(0, client.Height), dpi_) + frame.bottom - frame.top;
+    FitResolution(client);
+    const TSize outer = OuterSize(client, dpi_);
     // A centred form is placed when first shown; after that, where its Left and Top say.
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (form_.Position() == TPosition::poScreenCenter && !shown_)
         flags |= SWP_NOMOVE;
     SetWindowPos(window_, nullptr, Win32Dpi::ToDevice(form_.Left(), dpi_),
-        Win32Dpi::ToDevice(form_.Top(), dpi_), width, height, flags);
+        Win32Dpi::ToDevice(form_.Top(), dpi_), outer.Width, outer.Height, flags);
+}
+
+TSize FormPeer::OuterSize(TSize client, UINT dpi) const
+{
+    const RECT frame = Win32Dpi::Frame(Style(), ExStyle(), dpi);
+    return {Win32Dpi::ToDevice(std::max(0, client.Width), dpi) + frame.right - frame.left,
+        Win32Dpi::ToDevice(std::max(0, client.Height), dpi) + frame.bottom - frame.top};
+}
+
+void FormPeer::FitResolution(TSize client)
+{
+    // A window that would be larger than the work area at its monitor's resolution (a small
+    // screen at a large scale) is drawn at the largest lower scale, in steps of a quarter, at
+    // which it fits, down to the designs' own: all of it on the screen.
+    const Placement::Area work = AreaOf(PrimaryMonitor().rcWork);
+    UINT dpi = Win32Dpi::OfWindow(window_);
+    while (dpi > Win32Dpi::Design) {
+        const TSize outer = OuterSize(client, dpi);
+        if (Placement::Fits(outer.Width, outer.Height, work))
+            break;
+        dpi = std::max(Win32Dpi::Design, dpi - Win32Dpi::Design / 4);
+    }
+    if (dpi == dpi_)
+        return;
+    dpi_ = dpi;
+    for (ControlPeer* child : children_)
+        child->ResolutionChanged();
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void FormPeer::PlaceNormalMaximized()
+{
+    const MONITORINFO monitor = PrimaryMonitor();
+    RECT normal = MaximizedWindow();
+    // In the coordinates of the work area, as a placement gives them.
+    OffsetRect(&normal, monitor.rcMonitor.left - monitor.rcWork.left,
+        monitor.rcMonitor.top - monitor.rcWork.top);
+    WINDOWPLACEMENT placement {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window_, &placement);
+    placement.rcNormalPosition = normal;
+    placement.flags = 0;
+    if (!IsWindowVisible(window_))
+        placement.showCmd = SW_HIDE;
+    else if (IsIconic(window_))
+        placement.showCmd = SW_SHOWMINNOACTIVE;
+    else if (IsZoomed(window_))
+        placement.showCmd = SW_SHOWMAXIMIZED;
+    else
+        placement.showCmd = SW_SHOWNOACTIVATE;
+    SetWindowPlacement(window_, &placement);
 }
 
 void FormPeer::Centre()
 {
-    // On the screen by its frame; a window larger than the screen keeps its title bar on it.
-    const MONITORINFO monitor = PrimaryMonitor();
     RECT window {};
     GetWindowRect(window_, &window);
-    const LONG width = window.right - window.left;
-    const LONG height = window.bottom - window.top;
-    const RECT& screen = monitor.rcMonitor;
-    const LONG left
-        = std::max(monitor.rcWork.left, screen.left + (screen.right - screen.left - width) / 2);
-    const LONG top
-        = std::max(monitor.rcWork.top, screen.top + (screen.bottom - screen.top - height) / 2);
-    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Placement::Corner corner
+        = CentredOnScreen(window.right - window.left, window.bottom - window.top);
+    SetWindowPos(window_, nullptr, corner.Left, corner.Top, 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormPeer::ApplyVisibility()
@@ -331,6 +391,12 @@ void FormPeer::ShowFormWindow()
         ShowWindow(window_, SW_SHOWNORMAL);
         break;
     }
+    // On the screen above the others too: Wine maps a window that the X window manager handles
+    // where it was stacked when made, and leaves it to the manager to raise it; with none, or
+    // one that keeps the focused window on top, the start window would stay over the game. A
+    // change of band is one that Wine tells X; the window ends where it already is for Windows.
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetForegroundWindow(window_);
     // A modal form opens on its first control each time, whatever had the keyboard when it closed.
     if (form_.Modal()) {

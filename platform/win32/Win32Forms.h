@@ -6,11 +6,15 @@
 #pragma once
 
 #include "Win32Controls.h"
+#include "platform/Placement.h"
 
 #include <optional>
 #include <vector>
 
 class Win32Backend;
+
+// Where a window of that outer size, in device pixels, goes when centred on the primary screen.
+Placement::Corner CentredOnScreen(int outerWidth, int outerHeight);
 
 // A top-level window of the program's own class, which hands its messages to this.
 class TopWindow
@@ -79,6 +83,10 @@ private:
     bool FixedMaximized() const;
     void ApplyStyle();
     void ApplyBounds();
+    void PlaceNormalMaximized();
+    // Outer size in device pixels of a client area of that size in the designs' pixels.
+    TSize OuterSize(TSize client, UINT dpi) const;
+    void FitResolution(TSize client);
     void ApplyVisibility();
     void ShowFormWindow();
     void HideFormWindow();

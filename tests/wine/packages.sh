@@ -3,8 +3,9 @@
 # The three Windows packages of this build under Wine: made a second time, a few seconds later,
 # they have the same bytes; the zip holds the program and its notices, and its program starts
 # with nothing beside it; the installer and the MSI each install silently into Program Files
-# with a Start-menu entry, the program they installed starts, and each removes silently all it
-# put there. In the build's own Wine prefix, which the other Windows tests share: they never look
+# with a Start-menu entry that starts the program in its folder and an entry in the list of
+# programs with its icon, folder and size; the program they installed starts; each refuses to
+# install over the other; and each removes silently all it put there. In the build's own Wine prefix, which the other Windows tests share: they never look
 # where these install.
 #
 #   packages.sh PACKAGES WINE_RUN PREFIX OBJDUMP PACKAGE_SCRIPT -- PACKAGE_COMMAND...
@@ -75,9 +76,8 @@ foreign=$("$objdump" -p "$work/zip/Brozets/brozets.exe" | sed -nE 's/^\s*DLL Nam
 starts "$work/zip/Brozets"
 
 program_files=$prefix/drive_c/Program\ Files/Brozets
-# The Start menu of every account, where both packages put their entry. Wine 8's msiexec puts an
-# MSI's entry into the account's own Start menu even for a per-machine install (ALLUSERS=1),
-# where Windows uses every account's: either is taken for the MSI.
+# The Start menu of every account, where both packages put their entry, and the account's own,
+# where neither may.
 machine_menu=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Brozets.lnk
 account_menu=$(echo "$prefix"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs)/Brozets.lnk
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brozets'
@@ -103,20 +103,94 @@ installed()
     starts "$program_files"
 }
 
+# The folder a shortcut starts the program in, from the link's own bytes.
+link_folder()
+{
+    python3 - "$1" <<'PYTHON'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+flags = struct.unpack_from("<I", data, 0x14)[0]
+at = 0x4C
+if flags & 0x1:  # a list of the target's identifiers
+    at += 2 + struct.unpack_from("<H", data, at)[0]
+if flags & 0x2:  # where the target is
+    at += struct.unpack_from("<I", data, at)[0]
+unicode = flags & 0x80
+for present in (0x4, 0x8, 0x10):  # name, relative path, working folder
+    if not flags & present:
+        continue
+    count = struct.unpack_from("<H", data, at)[0]
+    size = count * 2 if unicode else count
+    text = data[at + 2:at + 2 + size].decode("utf-16-le" if unicode else "cp1252")
+    at += 2 + size
+    if present == 0x10:
+        print(text.rstrip("\x00").rstrip("\\"))
+PYTHON
+}
+
+# registry_value KEY NAME: the value as `reg query` tells it.
+registry_value()
+{
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -nE "s/^ *$2 +REG_[A-Z_]+ +//p"
+}
+
+# What the program's files take, in KiB, rounded up, as the list of programs shows it.
+size_kb=$((($(find "$work/zip/Brozets" -type f -exec cat {} + | wc -c) + 1023) / 1024))
+
+# entry_filled NAME KEY: the uninstall entry shows the program's icon, its folder and its size.
+entry_filled()
+{
+    local icon location size
+    icon=$(registry_value "$2" DisplayIcon)
+    location=$(registry_value "$2" InstallLocation)
+    size=$(registry_value "$2" EstimatedSize)
+    # Windows Installer counts an MSI's size itself; Wine 8 writes 0 there, and ARPSIZE as Size.
+    [[ $size == 0x0 ]] && size=$(registry_value "$2" Size)
+    [[ -n $icon ]] || fail "$1's entry in the list of programs has no icon"
+    [[ ${location%\\} == 'C:\Program Files\Brozets' ]] || fail "$1's entry gives the folder \"$location\""
+    [[ -n $size ]] && (($(printf '%d' "$size") == size_kb)) \
+        || fail "$1's entry gives the size \"$size\", not $size_kb KiB"
+}
+
 # The installer: /S installs without a question, its uninstaller with /S removes without one
 # (from a copy of itself in the temporary folder, which ends after the one started).
 wine "${setup[0]}" /S || fail "the installer ends in failure"
 installed installer "$machine_menu"
 [[ -f $program_files/uninstall.exe ]] || fail "the installer leaves no uninstaller"
 wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the installer is not in the list of programs"
+[[ $(link_folder "$machine_menu") == 'C:\Program Files\Brozets' ]] \
+    || fail "the installer's shortcut starts in \"$(link_folder "$machine_menu")\""
+entry_filled installer "$uninstall_key"
+# The MSI over it: refused, with the installer's copy left whole.
+wine msiexec /i "${msi[0]}" /qn && fail "the MSI installs over the installer's copy"
+# What it says, shown in a box when not quiet.
+msiinfo export "${msi[0]}" LaunchCondition | grep -q "par son programme d'installation. D" \
+    || fail "the MSI does not say why it refuses"
+installed "the installer, after the MSI refused," "$machine_menu"
+[[ -f $program_files/uninstall.exe ]] || fail "the MSI refused, the installer's uninstaller is gone"
 wine 'C:\Program Files\Brozets\uninstall.exe' /S || fail "the uninstaller ends in failure"
 poll 60 gone || fail "the uninstaller leaves: $(find "$program_files" "$machine_menu" 2>/dev/null)"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller leaves its key"
 
 # The MSI, as a technician deploys it: msiexec /i, /qn, then /x.
 wine msiexec /i "${msi[0]}" /qn || fail "msiexec cannot install the MSI"
+# Per machine (ALLUSERS=1), its entry is in every account's Start menu on Windows; Wine 8's
+# msiexec puts it into the account's own whatever ALLUSERS says (its ProgramMenuFolder is always
+# the account's), so either is taken here.
 installed MSI "$machine_menu" "$account_menu"
+msiinfo export "${msi[0]}" Property | tr -d '\r' | grep -qx $'ALLUSERS\t1' || fail "the MSI is not per machine"
 [[ ! -e $program_files/uninstall.exe ]] || fail "the MSI installs the installer's uninstaller"
+menu_entry=$machine_menu
+[[ -f $menu_entry ]] || menu_entry=$account_menu
+[[ $(link_folder "$menu_entry") == 'C:\Program Files\Brozets' ]] \
+    || fail "the MSI's shortcut starts in \"$(link_folder "$menu_entry")\""
+product_code=$(msiinfo export "${msi[0]}" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
+entry_filled MSI "HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\\$product_code"
+# The installer over it: refused, its status not 0, nothing of its own left.
+wine "${setup[0]}" /S && fail "the installer installs over the MSI's copy"
+[[ ! -e $program_files/uninstall.exe ]] || fail "the installer refused, but left its uninstaller"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the installer refused, but its entry is in the list"
+installed "the MSI, after the installer refused," "$machine_menu" "$account_menu"
 wine msiexec /x "${msi[0]}" /qn || fail "msiexec cannot remove the MSI"
 poll 30 gone || fail "removing the MSI leaves: $(find "$program_files" "$machine_menu" "$account_menu" 2>/dev/null)"
 

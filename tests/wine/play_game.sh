@@ -11,7 +11,7 @@
 #
 #   play_game.sh [--docs DIR] BROZETS_EXE PREFIX OUTDIR
 #
-# PREFIX is the Wine prefix, made by desktop-prefix.sh if it is not there. Wine draws the windows'
+# PREFIX is the Wine prefix, made by desktop-prefix.sh --unmanaged if it is not there. Wine draws the windows'
 # frames itself here, so a window's client area is found on the screen as its gold. Screenshots go
 # to OUTDIR; with --docs also into DIR, made small, as windows-start-window.png,
 # windows-question.png, windows-message.png and windows-rules.png. Needs Xvfb, openbox, xdotool,
@@ -315,7 +315,9 @@ play_whole_game()
 
 started=$(date +%s)
 step "setting up the Wine prefix $prefix"
-bash "$here/desktop-prefix.sh" "$prefix" || fail "cannot make the Wine prefix"
+# Unmanaged: the checks below find the client areas inside the frames that Wine draws, and click
+# the close boxes of its title bars.
+bash "$here/desktop-prefix.sh" --unmanaged "$prefix" || fail "cannot make the Wine prefix"
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
 start_xvfb 20 "${screen_w}x${screen_h}x24" -noreset
 export HOME=$work/home
