@@ -10,6 +10,12 @@
 #include <gtest/gtest.h>
 #include <variant>
 
+// The backend's classes, in the backend's own namespace.
+namespace headless
+{
+}
+using namespace headless;
+
 namespace
 {
 

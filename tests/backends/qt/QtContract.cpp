@@ -13,6 +13,12 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+// The backend's classes, in the backend's own namespace.
+namespace qt
+{
+}
+using namespace qt;
+
 namespace
 {
 

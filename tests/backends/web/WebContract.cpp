@@ -19,6 +19,12 @@ void contract_report(const char* name, const char* skipped, const char* failures
 void contract_done();
 }
 
+// The backend's classes, in the backend's own namespace.
+namespace web
+{
+}
+using namespace web;
+
 namespace
 {
 

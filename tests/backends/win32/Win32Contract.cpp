@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+// The backend's classes, in the backend's own namespace.
+namespace win32
+{
+}
+using namespace win32;
+
 namespace
 {
 
