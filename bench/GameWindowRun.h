@@ -18,7 +18,7 @@
 // window's modal loop; returns when the window is closed.
 inline void RunGameWindow(int& argc, char** argv, std::function<void()> whileShown)
 {
-    QtBackend backend(argc > 0 ? argv[0] : "brozets", nullptr);
+    qt::QtBackend backend(argc > 0 ? argv[0] : "brozets", nullptr);
     InstallResources(EmbeddedResources());
     QTimer::singleShot(0, [&whileShown] {
         QTimer::singleShot(0, std::move(whileShown));

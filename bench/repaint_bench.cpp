@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     RunGameWindow(argc, argv, [&] {
         platform = QGuiApplication::platformName().toStdString();
         CountTicks(ticks);
-        QWidget* window = QtBackend::WidgetOf(*Form1);
+        QWidget* window = qt::QtBackend::WidgetOf(*Form1);
         counter = new PaintCounter(window);
         qApp->installEventFilter(counter);
         QTimer::singleShot(WarmUp, [&, window] {

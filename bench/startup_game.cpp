@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    QtBackend backend(argc > 0 ? argv[0] : "brozets", nullptr);
+    qt::QtBackend backend(argc > 0 ? argv[0] : "brozets", nullptr);
     ShownProbe probe([] { Application.Terminate(); });
     InstallResources(EmbeddedResources());
     return RunProgram();

@@ -17,7 +17,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QtBackend backend;
+    qt::QtBackend backend;
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
 
     TForm* form = nullptr;

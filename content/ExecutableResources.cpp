@@ -6,5 +6,5 @@
 
 std::span<const Resource> EmbeddedResources()
 {
-    return ExecutableResources();
+    return win32::ExecutableResources();
 }

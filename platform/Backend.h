@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seam between the controls and the desktop. The controls keep every property themselves and
-// tell their peer what changed; a backend turns that into real windows (Qt) or into nothing at
-// all (the headless backend of the tests), and supplies text metrics, the event loops, message
-// boxes and sounds.
+// tell their peer what changed; a backend turns that into a desktop's windows (Qt Widgets on
+// Linux, `qt::`; the Win32 API, `win32::`; the elements of a web page, `web::`) or into nothing
+// at all (the tests' `headless::` backend), and supplies text metrics, the event loops, message
+// boxes and sounds. A backend makes one peer for each kind of control (CreatePeer below picks the
+// operation), and every rule that is the same on every desktop is written here, in `platform/`,
+// once: what a backend holds is only what talks to its desktop (platform/README.md maps them).
 #pragma once
 
 #include <filesystem>
@@ -12,8 +15,13 @@
 #include <string_view>
 #include <vector>
 
+class TButton;
 class TControl;
 class TForm;
+class TImage;
+class TLabel;
+class TMemo;
+class TRadioGroup;
 class TTimer;
 struct TFont;
 
@@ -53,10 +61,21 @@ public:
 class Backend
 {
 public:
-    virtual ~Backend() = default;
+    // Puts back the backend that was in use before this one was installed.
+    virtual ~Backend();
+    Backend() = default;
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
 
-    virtual std::unique_ptr<Peer> CreatePeer(TControl& control) = 0;
-    virtual std::unique_ptr<Peer> CreatePeer(TTimer& timer) = 0;
+    // One peer for each kind of control; nullptr for a control the desktop does not show. A
+    // control's peer is made once its form's is, which the backend finds with HostPeer.
+    virtual std::unique_ptr<Peer> CreateFormPeer(TForm& form) = 0;
+    virtual std::unique_ptr<Peer> CreateLabelPeer(TLabel& label) = 0;
+    virtual std::unique_ptr<Peer> CreateImagePeer(TImage& image) = 0;
+    virtual std::unique_ptr<Peer> CreateButtonPeer(TButton& button) = 0;
+    virtual std::unique_ptr<Peer> CreateRadioGroupPeer(TRadioGroup& group) = 0;
+    virtual std::unique_ptr<Peer> CreateMemoPeer(TMemo& memo) = 0;
+    virtual std::unique_ptr<Peer> CreateTimerPeer(TTimer& timer) = 0;
 
     virtual int TextWidth(const TFont& font, std::string_view line) = 0;
     virtual int LineHeight(const TFont& font) = 0;
@@ -80,10 +99,26 @@ public:
     // folder (a web server) fetches the files of the lists named, NAME.txt, into one of its own.
     virtual std::vector<std::filesystem::path> WordFolders(
         const std::vector<std::string>& listNames);
+
+protected:
+    // Makes this the backend in use, until it is destroyed.
+    void Install();
+
+private:
+    Backend* previous_ = nullptr;
+    bool installed_ = false;
 };
 
 // The backend in use; one must be installed before any control is made.
 Backend& CurrentBackend();
-// The backend in use, or nullptr: what a backend puts back when it is done.
+// The backend in use, or nullptr.
 Backend* InstalledBackend();
 void UseBackend(Backend* backend);
+
+// The peer of a control (a form included) or of a timer, made by the backend's operation for its
+// kind, then told every property once (ApplyAll).
+std::unique_ptr<Peer> CreatePeer(Backend& backend, TControl& control);
+std::unique_ptr<Peer> CreatePeer(Backend& backend, TTimer& timer);
+// Tells a peer of a control every property of it, in an order that has its look settled before
+// it is placed and shown: what a new peer is told, and one whose desktop changed beneath it.
+void ApplyAll(Peer& peer);

@@ -64,7 +64,7 @@ TControl::~TControl() = default;
 
 void TControl::AttachPeer()
 {
-    peer_ = CurrentBackend().CreatePeer(*this);
+    peer_ = CreatePeer(CurrentBackend(), *this);
 }
 
 void TControl::Changed(Change what)
@@ -312,7 +312,7 @@ void TMemo::SetScrollBars(bool bars)
 
 TTimer::TTimer(TComponent* owner)
     : TComponent(owner)
-    , peer_(CurrentBackend().CreatePeer(*this))
+    , peer_(CreatePeer(CurrentBackend(), *this))
 {
 }
 

@@ -183,6 +183,65 @@ void TForm::Close()
     Hide();
 }
 
+std::vector<TControl*> TabStops(const TForm& form)
+{
+    std::vector<TControl*> stops;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* control = dynamic_cast<TControl*>(form.Components(i));
+        if (!control || control->Parent() != &form || !control->Visible())
+            continue;
+        const auto* group = dynamic_cast<const TRadioGroup*>(control);
+        if (dynamic_cast<TButton*>(control) || dynamic_cast<TMemo*>(control)
+            || (group && !group->Items().empty()))
+            stops.push_back(control);
+    }
+    return InTabOrder(std::move(stops), [](TControl* c) -> const TControl& { return *c; });
+}
+
+TButton* DialogButton(const TForm& form, bool (TButton::*role)() const)
+{
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TButton*>(form.Components(i));
+        if (button && button->Parent() == &form && (button->*role)() && button->Visible())
+            return button;
+    }
+    return nullptr;
+}
+
+TDialogKey DialogKey(const TForm& form, Word key, unsigned shift, TControl* focused)
+{
+    if (shift & (ssCtrl | ssAlt))
+        return {};
+    switch (key) {
+    case VK_TAB: {
+        const auto stops = TabStops(form);
+        if (stops.empty())
+            return {};
+        const bool backwards = (shift & ssShift) != 0;
+        const auto count = static_cast<long>(stops.size());
+        const auto at = std::find(stops.begin(), stops.end(), focused);
+        long index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
+        index = ((index + (backwards ? -1 : 1)) % count + count) % count;
+        return {TDialogKey::Focus, stops[static_cast<std::size_t>(index)]};
+    }
+    case VK_RETURN: {
+        if (auto* button = dynamic_cast<TButton*>(focused))
+            return {TDialogKey::Press, button};
+        if (dynamic_cast<TMemo*>(focused))
+            return {};
+        if (TButton* button = DialogButton(form, &TButton::Default))
+            return {TDialogKey::Press, button};
+        return {};
+    }
+    case VK_ESCAPE:
+        if (TButton* button = DialogButton(form, &TButton::Cancel))
+            return {TDialogKey::Press, button};
+        return {};
+    default:
+        return {};
+    }
+}
+
 int TScreen::Width() const
 {
     return CurrentBackend().ScreenSize().Width;
@@ -229,6 +288,26 @@ void TApplication::DestroyForms()
 void ShowMessage(const std::string& text)
 {
     CurrentBackend().ShowMessage(text);
+}
+
+std::vector<std::string> MessageLines(std::string_view text)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+int MessageWrapWidth(TSize screen)
+{
+    return screen.Width / 2;
 }
 
 void MessageBeep(unsigned type)

@@ -15,6 +15,7 @@ enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum class TCloseAction { caNone, caHide };
 enum TShiftState : unsigned { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
+constexpr Word VK_TAB = 0x09;
 constexpr Word VK_RETURN = 0x0D;
 constexpr Word VK_ESCAPE = 0x1B;
 constexpr Word VK_SPACE = 0x20;
@@ -57,6 +58,9 @@ public:
     int ClientHeight() const { return ClientSize().Height; }
     void SetClientWidth(int width);
     void SetClientHeight(int height);
+    // The client size asked for (by SetClientWidth, SetClientHeight or SetBounds), whatever the
+    // desktop made of it: what a backend sizes the form's window by.
+    TSize RequestedClientSize() const { return client_; }
     // Width and Height are the outer size, frame included.
     int Width() const override;
     int Height() const override;
@@ -116,6 +120,44 @@ private:
     TCanvas canvas_;
 };
 
+// The keys a form answers as a dialog does, alike on every desktop. A backend reports Tab, Enter
+// and Escape with the control that has the keyboard (nullptr: the form itself) and does what
+// comes back:
+// - Tab, Shift+Tab: the keyboard goes to the next (previous) Tab stop, round the form, from the
+//   control that has it, or else to the first (last); a form with no stop leaves Tab to its key
+//   handler.
+// - Enter: presses the button that has the keyboard; in a memo it is the memo's (a new line);
+//   otherwise it presses the form's default button.
+// - Escape: presses the form's cancel button.
+// With Ctrl or Alt held, or with nothing to press, the key goes on as any other does.
+struct TDialogKey {
+    enum Action { Pass, Press, Focus } action = Pass;
+    // The button to press, the control to give the keyboard to.
+    TControl* target = nullptr;
+    bool operator==(const TDialogKey&) const = default;
+};
+TDialogKey DialogKey(const TForm& form, Word key, unsigned shift, TControl* focused);
+// The controls of the form that Tab stops at, in Tab order (InTabOrder): its visible buttons,
+// memos and radio groups with items.
+std::vector<TControl*> TabStops(const TForm& form);
+// The form's visible button of that role (TButton::Default, TButton::Cancel), the first made
+// first; nullptr when it has none.
+TButton* DialogButton(const TForm& form, bool (TButton::*role)() const);
+
+// Throws: a control was made on a form that the backend in use did not make.
+[[noreturn]] void NoHostPeer();
+
+// The peer of the form a control lies on, of the backend's own type `FormPeer`: what the
+// control's own peer is made in. A control whose form has no such peer is a fault of the program.
+template<class FormPeer> FormPeer& HostPeer(const TControl& control)
+{
+    const TForm* form = control.Parent();
+    auto* peer = form ? dynamic_cast<FormPeer*>(form->GetPeer()) : nullptr;
+    if (!peer)
+        NoHostPeer();
+    return *peer;
+}
+
 class TScreen
 {
 public:
@@ -167,6 +209,11 @@ constexpr unsigned MB_ICONASTERISK = 0x40;
 // A modal box centred on the screen, titled with the application's title, with an "OK" button
 // that Enter and Escape press too; returns once it is dismissed.
 void ShowMessage(const std::string& text);
+// The lines a message box shows: its text cut at each CR LF, CR or LF, a break at the very end
+// leaving an empty last line.
+std::vector<std::string> MessageLines(std::string_view text);
+// The width past which a message box wraps a line: half the screen's.
+int MessageWrapWidth(TSize screen);
 // Starts the system sound of that kind and returns at once.
 void MessageBeep(unsigned type);
 // Gives the controls the desktop's own visual style.

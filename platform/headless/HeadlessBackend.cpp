@@ -3,16 +3,15 @@
 
 #include <stdexcept>
 
+namespace headless
+{
+
 HeadlessBackend::HeadlessBackend()
 {
-    previous_ = InstalledBackend();
-    UseBackend(this);
+    Install();
 }
 
-HeadlessBackend::~HeadlessBackend()
-{
-    UseBackend(previous_);
-}
+HeadlessBackend::~HeadlessBackend() = default;
 
 std::vector<std::string> HeadlessBackend::Messages() const
 {
@@ -37,16 +36,6 @@ std::vector<unsigned> HeadlessBackend::Beeps() const
 int HeadlessBackend::CharWidth(const TFont& font)
 {
     return (font.Height * 6 + 5) / 11 + ((font.Style & fsBold) ? 1 : 0);
-}
-
-std::unique_ptr<Peer> HeadlessBackend::CreatePeer(TControl&)
-{
-    return nullptr;
-}
-
-std::unique_ptr<Peer> HeadlessBackend::CreatePeer(TTimer&)
-{
-    return nullptr;
 }
 
 int HeadlessBackend::TextWidth(const TFont& font, std::string_view line)
@@ -96,3 +85,5 @@ void HeadlessBackend::MessageBeep(unsigned type)
 {
     events.push_back({Event::Beep, type, {}, nullptr});
 }
+
+} // namespace headless

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace headless
+{
+
 class HeadlessBackend : public Backend
 {
 public:
@@ -56,8 +59,14 @@ public:
     // test that needs an odd one.
     std::function<int(const TFont& font, std::string_view line)> textWidth;
 
-    std::unique_ptr<Peer> CreatePeer(TControl& control) override;
-    std::unique_ptr<Peer> CreatePeer(TTimer& timer) override;
+    // No desktop, no peers: the controls keep everything themselves.
+    std::unique_ptr<Peer> CreateFormPeer(TForm&) override { return nullptr; }
+    std::unique_ptr<Peer> CreateLabelPeer(TLabel&) override { return nullptr; }
+    std::unique_ptr<Peer> CreateImagePeer(TImage&) override { return nullptr; }
+    std::unique_ptr<Peer> CreateButtonPeer(TButton&) override { return nullptr; }
+    std::unique_ptr<Peer> CreateRadioGroupPeer(TRadioGroup&) override { return nullptr; }
+    std::unique_ptr<Peer> CreateMemoPeer(TMemo&) override { return nullptr; }
+    std::unique_ptr<Peer> CreateTimerPeer(TTimer&) override { return nullptr; }
     int TextWidth(const TFont& font, std::string_view line) override;
     int LineHeight(const TFont& font) override;
     TSize ScreenSize() override { return screen; }
@@ -70,6 +79,7 @@ public:
 
 private:
     void Drive(TForm& form, const std::function<bool()>& done);
-    Backend* previous_;
     bool terminated_ = false;
 };
+
+} // namespace headless

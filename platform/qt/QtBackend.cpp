@@ -9,6 +9,7 @@
 #include "QtDialogs.h"
 #include "QtFonts.h"
 #include "QtForms.h"
+#include "QtLabels.h"
 #include "QtTimer.h"
 #include "platform/Resources.h"
 
@@ -23,6 +24,9 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+namespace qt
+{
 
 namespace
 {
@@ -112,7 +116,7 @@ std::unique_ptr<QApplication> MakeApplication(
 
 QtBackend::QtBackend()
 {
-    Install();
+    SetUp();
 }
 
 QtBackend::QtBackend(const char* programName, StartFailure cannotStart)
@@ -120,20 +124,19 @@ QtBackend::QtBackend(const char* programName, StartFailure cannotStart)
     , argv_ {programName_.data(), nullptr}
     , application_(MakeApplication(argc_, argv_, cannotStart))
 {
-    Install();
+    SetUp();
 }
 
-void QtBackend::Install()
+void QtBackend::SetUp()
 {
     if (!qApp)
         throw std::logic_error("the Qt backend needs a QApplication");
-    previous_ = InstalledBackend();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("brozets"));
     QApplication::setApplicationVersion(QStringLiteral(BROZETS_VERSION));
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BROZETS_APP_ID));
-    UseBackend(this);
+    Install();
 }
 
 QtBackend::~QtBackend()
@@ -141,7 +144,6 @@ QtBackend::~QtBackend()
     // No window may outlive the application that shows it.
     if (application_)
         Application.DestroyForms();
-    UseBackend(previous_);
 }
 
 QWidget* QtBackend::WidgetOf(const TControl& control)
@@ -150,14 +152,38 @@ QWidget* QtBackend::WidgetOf(const TControl& control)
     return peer ? peer->Widget() : nullptr;
 }
 
-std::unique_ptr<Peer> QtBackend::CreatePeer(TControl& control)
+std::unique_ptr<Peer> QtBackend::CreateFormPeer(TForm& form)
 {
-    if (dynamic_cast<TForm*>(&control))
-        LoadIcon();
-    return MakeControlPeer(control, *this);
+    LoadIcon();
+    return std::make_unique<FormPeer>(form, *this);
 }
 
-std::unique_ptr<Peer> QtBackend::CreatePeer(TTimer& timer)
+std::unique_ptr<Peer> QtBackend::CreateLabelPeer(TLabel& label)
+{
+    return MakeLabelPeer(label, HostPeer<FormPeer>(label));
+}
+
+std::unique_ptr<Peer> QtBackend::CreateImagePeer(TImage& image)
+{
+    return MakeImagePeer(image, HostPeer<FormPeer>(image));
+}
+
+std::unique_ptr<Peer> QtBackend::CreateButtonPeer(TButton& button)
+{
+    return MakeButtonPeer(button, HostPeer<FormPeer>(button));
+}
+
+std::unique_ptr<Peer> QtBackend::CreateRadioGroupPeer(TRadioGroup& group)
+{
+    return MakeRadioGroupPeer(group, HostPeer<FormPeer>(group));
+}
+
+std::unique_ptr<Peer> QtBackend::CreateMemoPeer(TMemo& memo)
+{
+    return MakeMemoPeer(memo, HostPeer<FormPeer>(memo));
+}
+
+std::unique_ptr<Peer> QtBackend::CreateTimerPeer(TTimer& timer)
 {
     return std::make_unique<TimerPeer>(timer);
 }
@@ -223,7 +249,8 @@ void QtBackend::Terminate()
 
 void QtBackend::ShowMessage(const std::string& text)
 {
-    ShowMessageBox(text, ScreenSize().Width / 2, FrameMargins(lastFrame_.value_or(TSize {0, 0})));
+    ShowMessageBox(
+        text, MessageWrapWidth(ScreenSize()), FrameMargins(lastFrame_.value_or(TSize {0, 0})));
 }
 
 void QtBackend::MessageBeep(unsigned type)
@@ -238,3 +265,5 @@ void QtBackend::InitCommonControls()
     if (!style || style->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
+
+} // namespace qt

@@ -15,6 +15,9 @@
 class QApplication;
 class QWidget;
 
+namespace qt
+{
+
 class QtBackend : public Backend
 {
 public:
@@ -28,14 +31,17 @@ public:
     // program's name alone, so that it reads none of the program's command line.
     QtBackend(const char* programName, StartFailure cannotStart);
     ~QtBackend() override;
-    QtBackend(const QtBackend&) = delete;
-    QtBackend& operator=(const QtBackend&) = delete;
 
     // The widget that shows a control, or nullptr.
     static QWidget* WidgetOf(const TControl& control);
 
-    std::unique_ptr<Peer> CreatePeer(TControl& control) override;
-    std::unique_ptr<Peer> CreatePeer(TTimer& timer) override;
+    std::unique_ptr<Peer> CreateFormPeer(TForm& form) override;
+    std::unique_ptr<Peer> CreateLabelPeer(TLabel& label) override;
+    std::unique_ptr<Peer> CreateImagePeer(TImage& image) override;
+    std::unique_ptr<Peer> CreateButtonPeer(TButton& button) override;
+    std::unique_ptr<Peer> CreateRadioGroupPeer(TRadioGroup& group) override;
+    std::unique_ptr<Peer> CreateMemoPeer(TMemo& memo) override;
+    std::unique_ptr<Peer> CreateTimerPeer(TTimer& timer) override;
     int TextWidth(const TFont& font, std::string_view line) override;
     int LineHeight(const TFont& font) override;
     TSize ScreenSize() override;
@@ -51,7 +57,7 @@ public:
     void NoteFrame(TSize frame) { lastFrame_ = frame; }
 
 private:
-    void Install();
+    void SetUp();
     void LoadIcon();
 
     // The command line Qt is shown; it must outlive the application.
@@ -59,9 +65,10 @@ private:
     int argc_ = 1;
     char* argv_[2] {};
     std::unique_ptr<QApplication> application_;
-    Backend* previous_ = nullptr;
     EventSounds sounds_;
     bool terminated_ = false;
     bool iconLoaded_ = false;
     std::optional<TSize> lastFrame_;
 };
+
+} // namespace qt

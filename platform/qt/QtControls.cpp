@@ -20,7 +20,9 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
+
+namespace qt
+{
 
 namespace
 {
@@ -104,7 +106,6 @@ public:
     ImagePeer(TImage& image, FormPeer& form)
         : ControlPeer(image, new ImageWidget(image, form.Widget()), &form)
     {
-        ApplyAll();
     }
 
 protected:
@@ -115,32 +116,43 @@ protected:
     }
 };
 
-// Enter presses a focused button, as Space does.
+// Enter on the button is answered by its form (DialogKey), the button having the keyboard.
 class ButtonWidget final : public QPushButton
 {
 public:
-    using QPushButton::QPushButton;
+    ButtonWidget(TButton& button, FormPeer& form)
+        : QPushButton(form.Widget())
+        , button_(button)
+        , form_(form)
+    {
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            click();
-        else
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
             QPushButton::keyPressEvent(event);
+            return;
+        }
+        const unsigned shift = ShiftState(event->key(), event->modifiers());
+        if (!form_.DialogKeyPressed(VK_RETURN, shift, &button_))
+            event->ignore();
     }
+
+private:
+    TButton& button_;
+    FormPeer& form_;
 };
 
 class ButtonPeer final : public ControlPeer
 {
 public:
     ButtonPeer(TButton& button, FormPeer& form)
-        : ControlPeer(button, new ButtonWidget(form.Widget()), &form)
+        : ControlPeer(button, new ButtonWidget(button, form), &form)
         , button_(button)
     {
         View()->setAutoDefault(false);
         QObject::connect(View(), &QPushButton::clicked, View(), [&button] { button.Click(); });
-        ApplyAll();
     }
 
     std::vector<QWidget*> FocusChain() const override { return {Widget()}; }
@@ -196,7 +208,6 @@ public:
         , widget_(static_cast<RadioGroupWidget*>(Widget()))
         , group_(group)
     {
-        ApplyAll();
     }
 
     std::vector<QWidget*> FocusChain() const override
@@ -282,7 +293,6 @@ public:
             if (!showingLines_)
                 memo_.TextEdited(EditedLines());
         });
-        ApplyAll();
     }
 
     std::vector<QWidget*> FocusChain() const override { return {widget_}; }
@@ -360,14 +370,6 @@ QWidget* ControlPeer::FocusEntry() const
     return chain.empty() ? nullptr : chain.front();
 }
 
-void ControlPeer::ApplyAll()
-{
-    for (Change what : {Change::Font, Change::Color, Change::Cursor, Change::Caption,
-             Change::Picture, Change::Items, Change::ItemIndex, Change::Lines, Change::Style,
-             Change::Bounds, Change::Visible})
-        Update(what);
-}
-
 void ControlPeer::Update(Change what)
 {
     switch (what) {
@@ -407,23 +409,24 @@ void ControlPeer::Update(Change what)
     Apply(what);
 }
 
-std::unique_ptr<Peer> MakeControlPeer(TControl& control, QtBackend& backend)
+std::unique_ptr<Peer> MakeImagePeer(TImage& image, FormPeer& form)
 {
-    if (auto* form = dynamic_cast<TForm*>(&control))
-        return std::make_unique<FormPeer>(*form, backend);
-    FormPeer* form
-        = control.Parent() ? dynamic_cast<FormPeer*>(control.Parent()->GetPeer()) : nullptr;
-    if (!form)
-        throw std::logic_error("a control needs a form shown by the Qt backend");
-    if (auto* label = dynamic_cast<TLabel*>(&control))
-        return MakeLabelPeer(*label, *form);
-    if (auto* image = dynamic_cast<TImage*>(&control))
-        return std::make_unique<ImagePeer>(*image, *form);
-    if (auto* button = dynamic_cast<TButton*>(&control))
-        return std::make_unique<ButtonPeer>(*button, *form);
-    if (auto* group = dynamic_cast<TRadioGroup*>(&control))
-        return std::make_unique<RadioGroupPeer>(*group, *form);
-    if (auto* memo = dynamic_cast<TMemo*>(&control))
-        return std::make_unique<MemoPeer>(*memo, *form);
-    throw std::logic_error("no Qt widget for this kind of control");
+    return std::make_unique<ImagePeer>(image, form);
 }
+
+std::unique_ptr<Peer> MakeButtonPeer(TButton& button, FormPeer& form)
+{
+    return std::make_unique<ButtonPeer>(button, form);
+}
+
+std::unique_ptr<Peer> MakeRadioGroupPeer(TRadioGroup& group, FormPeer& form)
+{
+    return std::make_unique<RadioGroupPeer>(group, form);
+}
+
+std::unique_ptr<Peer> MakeMemoPeer(TMemo& memo, FormPeer& form)
+{
+    return std::make_unique<MemoPeer>(memo, form);
+}
+
+} // namespace qt

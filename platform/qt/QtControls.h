@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+namespace qt
+{
+
 class QtBackend;
 class FormPeer;
 
@@ -36,8 +39,6 @@ public:
 protected:
     // What a change means for this kind of control beyond geometry, visibility, font and cursor.
     virtual void Apply(Change) { }
-    // Call at the end of a derived constructor: applies every property once.
-    void ApplyAll();
     FormPeer* Form() const { return form_; }
 
 private:
@@ -47,4 +48,10 @@ private:
     FormPeer* form_;
 };
 
-std::unique_ptr<Peer> MakeControlPeer(TControl& control, QtBackend& backend);
+// The peers of the controls that Qt draws for us or that show a picture.
+std::unique_ptr<Peer> MakeImagePeer(TImage& image, FormPeer& form);
+std::unique_ptr<Peer> MakeButtonPeer(TButton& button, FormPeer& form);
+std::unique_ptr<Peer> MakeRadioGroupPeer(TRadioGroup& group, FormPeer& form);
+std::unique_ptr<Peer> MakeMemoPeer(TMemo& memo, FormPeer& form);
+
+} // namespace qt

@@ -10,6 +10,9 @@
 #include <array>
 #include <utility>
 
+namespace qt
+{
+
 QString ToQString(std::string_view windows1252)
 {
     return QString::fromStdString(Windows1252ToUtf8(windows1252));
@@ -132,3 +135,5 @@ unsigned ShiftState(int qtKey, Qt::KeyboardModifiers modifiers)
         shift |= ssCtrl;
     return shift;
 }
+
+} // namespace qt

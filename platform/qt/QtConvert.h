@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+namespace qt
+{
+
 QString ToQString(std::string_view windows1252);
 std::string FromQString(const QString& text);
 
@@ -21,3 +24,5 @@ QColor ToQColor(TColor color);
 Word VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // ssShift, ssAlt, ssCtrl held with a key; a modifier key's own press counts it as held.
 unsigned ShiftState(int qtKey, Qt::KeyboardModifiers modifiers);
+
+} // namespace qt

@@ -38,5 +38,5 @@ std::vector<std::string> Desktop::Arguments(int argc, char** argv)
 std::unique_ptr<Backend> Desktop::Open(const std::string& programName, int failure)
 {
     exitStatus = failure;
-    return std::make_unique<QtBackend>(programName.c_str(), CannotOpenWindows);
+    return std::make_unique<qt::QtBackend>(programName.c_str(), CannotOpenWindows);
 }

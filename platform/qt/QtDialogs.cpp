@@ -5,29 +5,31 @@
 
 #include "QtBackend.h"
 #include "QtConvert.h"
+#include "QtForms.h"
 #include "QtWayland.h"
 #include "QtX11.h"
 
 #include <QDialog>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace qt
+{
 
 namespace
 {
 
-// Line breaks as the message's text gives them: CR LF, CR or LF.
+// The message's lines, a line feed apart.
 QString MessageText(const std::string& text)
 {
-    QString message = ToQString(text);
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    message.replace(u'\r', u'\n');
-    return message;
+    QStringList lines;
+    for (const std::string& line : MessageLines(text))
+        lines << ToQString(line);
+    return lines.join(u'\n');
 }
 
 // However it is closed, the keyboard goes straight back to the window beneath: on Wayland the box
@@ -100,15 +102,12 @@ void ShowMessageBox(const std::string& text, int wrapWidth, QMargins frame)
     // Escape rejects the dialog: it closes it, as OK does.
     box.adjustSize();
     // Centred by the frame the windows have had, its title bar on the screen.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize outer = box.size().grownBy(frame);
-    const QPoint corner(std::max(area.left(), screen.x() + (screen.width() - outer.width()) / 2),
-        std::max(area.top(), screen.y() + (screen.height() - outer.height()) / 2));
-    box.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), box.size()));
+    box.setGeometry(CentredGeometry(box.size(), frame));
     box.exec();
     // Give the keyboard back to the window beneath, which a desktop without a window manager
     // leaves to nobody.
     if (owner)
         owner->activateWindow();
 }
+
+} // namespace qt

@@ -7,6 +7,11 @@
 #include <QMargins>
 #include <string>
 
+namespace qt
+{
+
 // Shows `text` and returns once the box is dismissed. Lines wider than `wrapWidth` wrap; the box
 // is centred by `frame`, the frame the desktop puts around the program's windows.
 void ShowMessageBox(const std::string& text, int wrapWidth, QMargins frame);
+
+} // namespace qt

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+namespace qt
+{
+
 QString FontFamily(std::string_view name)
 {
     return ToQString(StandInFont(name));
@@ -21,3 +24,5 @@ QFont ToQFont(const TFont& font)
     qfont.setUnderline((font.Style & fsUnderline) != 0);
     return qfont;
 }
+
+} // namespace qt

@@ -9,7 +9,12 @@
 #include <QString>
 #include <string_view>
 
+namespace qt
+{
+
 // The face installed here for a face the designs name ("MS Sans Serif" -> "Liberation Sans").
 QString FontFamily(std::string_view name);
 // Height is the pixel size.
 QFont ToQFont(const TFont& font);
+
+} // namespace qt

@@ -2,26 +2,28 @@
 // The form's peer and its window. What a window manager or compositor does with a window differs
 // from one desktop to the next: here the window asks each for its frame and for the size of a
 // maximized window before it is shown, shows itself in its state, hands the keyboard back to the
-// window beneath when it closes, and keeps the focus chain of its controls.
+// window beneath when it closes, and reports Tab, Enter and Escape to QtKeyboard.cpp.
 #include "QtForms.h"
 
 #include "QtBackend.h"
 #include "QtConvert.h"
 #include "QtWayland.h"
 #include "QtX11.h"
+#include "platform/Placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <climits>
 #include <utility>
+
+namespace qt
+{
 
 namespace
 {
@@ -54,36 +56,38 @@ protected:
 
     bool event(QEvent* event) override
     {
-        // With nothing to move the focus to, Tab is a key like the others.
-        if (event->type() == QEvent::KeyPress && peer_.FocusChain().empty()) {
+        // Tab on the form itself; with nothing to move the focus to, it is a key like the others.
+        if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-                keyPressEvent(key);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                if (!focusNextPrevChild(
+                        key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier)))
+                    keyPressEvent(key);
                 return true;
             }
         }
         return QWidget::event(event);
     }
 
+    // Tab and Shift+Tab, from the form or from any of its controls.
+    bool focusNextPrevChild(bool next) override
+    {
+        return peer_.DialogKeyPressed(VK_TAB, next ? ssNone : ssShift);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         const int key = event->key();
-        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        QPushButton* button = nullptr;
-        if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter))
-            button = peer_.DialogButton(&TButton::Default);
-        else if (plain && key == Qt::Key_Escape)
-            button = peer_.DialogButton(&TButton::Cancel);
-        if (button) {
-            button->click();
-            return;
-        }
         const Word code = VirtualKey(key, event->modifiers());
+        const unsigned shift = ShiftState(key, event->modifiers());
+        if ((code == VK_RETURN || code == VK_ESCAPE) && peer_.DialogKeyPressed(code, shift))
+            return;
         if (code == 0) {
             event->ignore();
             return;
         }
-        peer_.Form().DoKeyDown(code, ShiftState(key, event->modifiers()));
+        peer_.Form().DoKeyDown(code, shift);
     }
 
     void showEvent(QShowEvent*) override
@@ -153,8 +157,6 @@ FormPeer::FormPeer(TForm& form, QtBackend& backend)
     , form_(form)
     , backend_(backend)
 {
-    ApplyAll();
-    Update(Change::Caption);
 }
 
 FormPeer::~FormPeer()
@@ -163,17 +165,9 @@ FormPeer::~FormPeer()
         child->form_ = nullptr;
 }
 
-TSize FormPeer::ModelClient() const
-{
-    readingModel_ = true;
-    const TSize client {form_.ClientWidth(), form_.ClientHeight()};
-    readingModel_ = false;
-    return client;
-}
-
 std::optional<TSize> FormPeer::ClientSize() const
 {
-    if (readingModel_ || !Widget())
+    if (!Widget())
         return std::nullopt;
     if (auto client = WaylandClientOnShow())
         return client;
@@ -253,6 +247,18 @@ bool FormPeer::FrameKnown() const
         || (frameMargins_ && frameState_ == form_.WindowState());
 }
 
+QRect CentredGeometry(QSize size, QMargins frame)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const auto area = [](const QRect& r) {
+        return Placement::Area {r.x(), r.y(), r.width(), r.height()};
+    };
+    const QSize outer = size.grownBy(frame);
+    const Placement::Corner corner = Placement::Centred(
+        outer.width(), outer.height(), area(screen->geometry()), area(screen->availableGeometry()));
+    return QRect(QPoint(corner.Left + frame.left(), corner.Top + frame.top()), size);
+}
+
 QMargins FrameMargins(TSize frame)
 {
     const int border = frame.Width / 2;
@@ -289,8 +295,9 @@ void FormPeer::Update(Change what)
         break;
     case Change::Style:
         ApplyFlags();
-        ApplyResizability(
-            shown_ ? widget->size() : QSize(ModelClient().Width, ModelClient().Height));
+        ApplyResizability(shown_
+                ? widget->size()
+                : QSize(form_.RequestedClientSize().Width, form_.RequestedClientSize().Height));
         if (widget->isVisible() && appliedState_ != form_.WindowState())
             ShowInState();
         break;
@@ -401,7 +408,7 @@ void FormPeer::MakeWindow() const
 
 void FormPeer::ApplyBounds()
 {
-    const TSize client = ModelClient();
+    const TSize client = form_.RequestedClientSize();
     const QSize size(std::max(0, client.Width), std::max(0, client.Height));
     ApplyResizability(size);
     // The desktop sizes a maximized window on the screen: a size of its own would take it out of
@@ -420,15 +427,7 @@ void FormPeer::ApplyBounds()
 
 void FormPeer::Centre()
 {
-    // Centred by its frame; a window larger than the screen keeps its title bar on the screen.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect whole = screen->geometry();
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = ExpectedFrame();
-    const QSize outer = Widget()->size().grownBy(frame);
-    const QPoint corner(std::max(area.left(), whole.x() + (whole.width() - outer.width()) / 2),
-        std::max(area.top(), whole.y() + (whole.height() - outer.height()) / 2));
-    Widget()->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), Widget()->size()));
+    Widget()->setGeometry(CentredGeometry(Widget()->size(), ExpectedFrame()));
     placedAt_ = QPoint(form_.Left(), form_.Top());
     // Where the manager would not tell the frame beforehand, centred again once it is drawn.
     recentre_ = !FrameKnown();
@@ -625,55 +624,4 @@ void FormPeer::Release(ControlPeer* child)
     std::erase(children_, child);
 }
 
-std::vector<ControlPeer*> FormPeer::OrderedChildren() const
-{
-    auto ordered = children_;
-    std::stable_sort(ordered.begin(), ordered.end(), [](ControlPeer* a, ControlPeer* b) {
-        const auto key = [](ControlPeer* p) {
-            const int order = p->Control().TabOrder();
-            return order < 0 ? INT_MAX : order;
-        };
-        return key(a) < key(b);
-    });
-    return ordered;
-}
-
-std::vector<QWidget*> FormPeer::FocusChain() const
-{
-    std::vector<QWidget*> chain;
-    for (ControlPeer* child : OrderedChildren()) {
-        const auto widgets = child->FocusChain();
-        chain.insert(chain.end(), widgets.begin(), widgets.end());
-    }
-    return chain;
-}
-
-void FormPeer::ArrangeTabOrder()
-{
-    const auto chain = FocusChain();
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-void FormPeer::FocusFirst()
-{
-    for (ControlPeer* child : OrderedChildren()) {
-        QWidget* entry = child->FocusEntry();
-        if (entry && entry->isVisibleTo(Widget()) && entry->isEnabled()) {
-            entry->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-    Widget()->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-QPushButton* FormPeer::DialogButton(bool (TButton::*role)() const) const
-{
-    for (ControlPeer* child : children_) {
-        auto* button = dynamic_cast<TButton*>(&child->Control());
-        QWidget* widget = child->Widget();
-        if (button && (button->*role)() && widget->isVisibleTo(Widget()) && widget->isEnabled())
-            return static_cast<QPushButton*>(widget);
-    }
-    return nullptr;
-}
+} // namespace qt

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The top-level window behind a form: its title-bar buttons and resizability, its size and place
 // on the screen before and after the desktop frames it (each window manager and compositor tells
-// that differently, or not at all), its showing in its window state, its modal loop, and the
-// order in which Tab visits its controls.
+// that differently, or not at all), its showing in its window state, its modal loop, and (in
+// QtKeyboard.cpp) the keyboard: its controls' focus chain, Tab, Enter and Escape.
 #pragma once
 
 #include "QtControls.h"
 
 #include <QMargins>
+#include <QRect>
 #include <optional>
 #include <vector>
 
 class QEventLoop;
-class QPushButton;
+
+namespace qt
+{
+
 class QtBackend;
 
 class FormPeer : public ControlPeer
@@ -43,13 +47,21 @@ public:
     // The controls' widgets in Tab order, empty if none takes the focus.
     std::vector<QWidget*> FocusChain() const override;
     void FocusFirst();
-    // The visible button that Enter (default) or Escape (cancel) presses, or nullptr.
-    QPushButton* DialogButton(bool (TButton::*role)() const) const;
+    // Tab, Enter or Escape pressed on the form, as DialogKey has them, while `focused` has the
+    // keyboard: true when taken.
+    bool DialogKeyPressed(Word key, unsigned shift, TControl* focused);
+    bool DialogKeyPressed(Word key, unsigned shift)
+    {
+        return DialogKeyPressed(key, shift, FocusedControl());
+    }
 
 private:
-    TSize ModelClient() const;
     std::optional<TSize> WaylandClientOnShow() const;
-    std::vector<ControlPeer*> OrderedChildren() const;
+    ControlPeer* PeerOf(const TControl& control) const;
+    // The control that has the keyboard, nullptr when none has it.
+    TControl* FocusedControl() const;
+    // Gives the control the keyboard: false when it cannot take it.
+    bool FocusControl(const TControl& control);
     void ApplyFlags();
     void ApplyResizability(QSize client);
     // Whether the form may be maximized though its border may not resize it, on X.
@@ -81,7 +93,6 @@ private:
     std::vector<ControlPeer*> children_;
     QEventLoop* loop_ = nullptr;
     bool shown_ = false;
-    mutable bool readingModel_ = false;
     std::optional<QPoint> placedAt_;
     std::optional<TWindowState> appliedState_;
     std::optional<TSize> frame_;
@@ -94,6 +105,11 @@ private:
     bool shownBeforeLayout_ = false;
 };
 
+// Where a window of that size within that frame stands centred on the screen
+// (Placement::Centred): the geometry of its inside.
+QRect CentredGeometry(QSize size, QMargins frame);
 // A frame of that outer size less the inner one, as most window managers draw it: borders of one
 // width on every side and the title bar on top.
 QMargins FrameMargins(TSize frame);
+
+} // namespace qt

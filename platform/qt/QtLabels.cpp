@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <utility>
 
+namespace qt
+{
+
 namespace
 {
 
@@ -135,7 +138,6 @@ public:
     LabelPeer(TLabel& label, FormPeer& form)
         : ControlPeer(label, new LabelWidget(label, form.Widget()), &form)
     {
-        ApplyAll();
     }
 
     void Update(Change what) override
@@ -173,3 +175,5 @@ std::unique_ptr<Peer> MakeLabelPeer(TLabel& label, FormPeer& form)
 {
     return std::make_unique<LabelPeer>(label, form);
 }
+
+} // namespace qt

@@ -9,6 +9,11 @@
 
 #include <memory>
 
+namespace qt
+{
+
 class FormPeer;
 
 std::unique_ptr<Peer> MakeLabelPeer(TLabel& label, FormPeer& form);
+
+} // namespace qt

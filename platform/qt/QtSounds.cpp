@@ -9,6 +9,9 @@
 #include <canberra.h>
 #include <dlfcn.h>
 
+namespace qt
+{
+
 namespace
 {
 
@@ -63,3 +66,5 @@ const char* SoundEventFor(unsigned beepType)
 {
     return ThemeSoundFor(beepType);
 }
+
+} // namespace qt

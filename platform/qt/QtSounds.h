@@ -6,6 +6,9 @@
 
 struct ca_context;
 
+namespace qt
+{
+
 class EventSounds
 {
 public:
@@ -24,3 +27,5 @@ private:
 
 // The desktop sound event played for a MessageBeep type.
 const char* SoundEventFor(unsigned beepType);
+
+} // namespace qt

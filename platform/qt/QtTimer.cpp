@@ -5,13 +5,15 @@
 
 #include "platform/Controls.h"
 
+namespace qt
+{
+
 TimerPeer::TimerPeer(TTimer& timer)
     : timer_(timer)
 {
     qtimer_.setSingleShot(true);
     qtimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&qtimer_, &QTimer::timeout, &qtimer_, [this] { Fire(); });
-    Update(Change::Timer);
 }
 
 void TimerPeer::Update(Change)
@@ -32,3 +34,5 @@ void TimerPeer::Fire()
     if (grid_.Tick(timer_))
         Arm();
 }
+
+} // namespace qt

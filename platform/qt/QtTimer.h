@@ -10,6 +10,9 @@
 
 class TTimer;
 
+namespace qt
+{
+
 // Ticks on the 1/64 s grid: a single-shot timer re-armed after each tick to the next step that
 // is still ahead, so a late tick is dropped rather than followed by a burst.
 class TimerPeer : public Peer
@@ -26,3 +29,5 @@ private:
     QTimer qtimer_;
     TimerGrid grid_;
 };
+
+} // namespace qt

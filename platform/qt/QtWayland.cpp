@@ -13,6 +13,9 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
+namespace qt
+{
+
 namespace
 {
 
@@ -75,3 +78,5 @@ void WaylandUnmap(QWidget& window)
     wl_surface_attach(surface, nullptr, 0, 0);
     wl_surface_commit(surface);
 }
+
+} // namespace qt

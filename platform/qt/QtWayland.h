@@ -10,6 +10,9 @@
 
 class QWidget;
 
+namespace qt
+{
+
 // True when the windows are native Wayland surfaces, false on X (XWayland included).
 bool IsWaylandClient();
 
@@ -24,3 +27,5 @@ std::optional<TSize> WaylandMaximizedClientSize(const QWidget& window);
 // lost. A surface that was taken off the screen first is not faded: the keyboard goes back to the
 // window beneath as soon as the surface is gone.
 void WaylandUnmap(QWidget& window);
+
+} // namespace qt

@@ -24,6 +24,9 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+namespace qt
+{
+
 namespace
 {
 
@@ -305,3 +308,5 @@ void XKeepKeyboardBeneath(const QWidget& closing, const QWidget& beneath)
         return;
     KeyboardHold::Instance().Take(x11->connection(), static_cast<xcb_window_t>(below->winId()));
 }
+
+} // namespace qt

@@ -9,6 +9,9 @@
 
 class QWidget;
 
+namespace qt
+{
+
 // The frame the window manager will draw around `window` once it is mapped, in the window's
 // logical pixels: asked of the manager for the window as it stands (its kind, its title-bar
 // buttons, whether it can be resized, and `maximized` or not: managers frame maximized windows
@@ -36,3 +39,5 @@ void XBareTitleBar(QWidget& window);
 // takes them there instead. Call it just before `closing` is hidden; it does nothing when the
 // windows are not X windows.
 void XKeepKeyboardBeneath(const QWidget& closing, const QWidget& beneath);
+
+} // namespace qt

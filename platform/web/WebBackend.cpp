@@ -7,7 +7,7 @@
 #include "WebTimer.h"
 
 extern "C" {
-int web_wait_event(WebEvent* event, int onlyKind, int onlyTarget);
+int web_wait_event(web::WebEvent* event, int onlyKind, int onlyTarget);
 int web_page_width();
 int web_page_height();
 void web_forms_init(int titleHeight);
@@ -16,6 +16,9 @@ void web_sounds_init();
 void web_touch_init();
 void web_words_fetch(const char* names, const char* folder, int request);
 }
+
+namespace web
+{
 
 namespace
 {
@@ -28,8 +31,7 @@ const char* const WordsFolder = "words";
 
 WebBackend::WebBackend()
 {
-    previous_ = InstalledBackend();
-    UseBackend(this);
+    Install();
     web_forms_init(TitleHeight);
     web_controls_init();
     web_sounds_init();
@@ -40,7 +42,6 @@ WebBackend::WebBackend()
 WebBackend::~WebBackend()
 {
     Application.DestroyForms();
-    UseBackend(previous_);
 }
 
 int WebBackend::Register(WebTarget& target)
@@ -53,6 +54,12 @@ int WebBackend::Register(WebTarget& target)
 void WebBackend::Unregister(int id)
 {
     targets_.erase(id);
+}
+
+WebTarget* WebBackend::Target(int id) const
+{
+    const auto target = targets_.find(id);
+    return target != targets_.end() ? target->second : nullptr;
 }
 
 bool WebBackend::TakesInput(const TForm* form) const
@@ -88,14 +95,37 @@ void WebBackend::Dispatch(const WebEvent& event)
         target->second->Handle(event);
 }
 
-std::unique_ptr<Peer> WebBackend::CreatePeer(TControl& control)
+std::unique_ptr<Peer> WebBackend::CreateFormPeer(TForm& form)
 {
-    if (auto* form = dynamic_cast<TForm*>(&control))
-        return std::make_unique<WebFormPeer>(*form, *this);
-    return MakeControlPeer(control, *this);
+    return std::make_unique<WebFormPeer>(form, *this);
 }
 
-std::unique_ptr<Peer> WebBackend::CreatePeer(TTimer& timer)
+std::unique_ptr<Peer> WebBackend::CreateLabelPeer(TLabel& label)
+{
+    return MakeLabelPeer(label, *this);
+}
+
+std::unique_ptr<Peer> WebBackend::CreateImagePeer(TImage& image)
+{
+    return MakeImagePeer(image, *this);
+}
+
+std::unique_ptr<Peer> WebBackend::CreateButtonPeer(TButton& button)
+{
+    return MakeButtonPeer(button, *this);
+}
+
+std::unique_ptr<Peer> WebBackend::CreateRadioGroupPeer(TRadioGroup& group)
+{
+    return MakeRadioGroupPeer(group, *this);
+}
+
+std::unique_ptr<Peer> WebBackend::CreateMemoPeer(TMemo& memo)
+{
+    return MakeMemoPeer(memo, *this);
+}
+
+std::unique_ptr<Peer> WebBackend::CreateTimerPeer(TTimer& timer)
 {
     return std::make_unique<WebTimerPeer>(timer, *this);
 }
@@ -144,3 +174,5 @@ std::vector<std::filesystem::path> WebBackend::WordFolders(
     AwaitReady(request);
     return {WordsFolder};
 }
+
+} // namespace web

@@ -11,6 +11,9 @@
 #include <functional>
 #include <unordered_map>
 
+namespace web
+{
+
 class WebBackend : public Backend
 {
 public:
@@ -18,8 +21,6 @@ public:
     // the previous one back when destroyed.
     WebBackend();
     ~WebBackend() override;
-    WebBackend(const WebBackend&) = delete;
-    WebBackend& operator=(const WebBackend&) = delete;
 
     // The height of a panel's title bar, in CSS pixels: what a window's frame is.
     static constexpr int TitleHeight = 26;
@@ -36,12 +37,19 @@ public:
     // A message box opening and closing.
     void BoxOpened() { ++openBoxes_; }
     void BoxClosed() { --openBoxes_; }
+    // The target of that number, nullptr when there is none (any more).
+    WebTarget* Target(int id) const;
     // A number for something to wait on, and the wait, which leaves every other event queued.
     int NewRequest();
     void AwaitReady(int request);
 
-    std::unique_ptr<Peer> CreatePeer(TControl& control) override;
-    std::unique_ptr<Peer> CreatePeer(TTimer& timer) override;
+    std::unique_ptr<Peer> CreateFormPeer(TForm& form) override;
+    std::unique_ptr<Peer> CreateLabelPeer(TLabel& label) override;
+    std::unique_ptr<Peer> CreateImagePeer(TImage& image) override;
+    std::unique_ptr<Peer> CreateButtonPeer(TButton& button) override;
+    std::unique_ptr<Peer> CreateRadioGroupPeer(TRadioGroup& group) override;
+    std::unique_ptr<Peer> CreateMemoPeer(TMemo& memo) override;
+    std::unique_ptr<Peer> CreateTimerPeer(TTimer& timer) override;
     int TextWidth(const TFont& font, std::string_view line) override;
     int LineHeight(const TFont& font) override;
     TSize ScreenSize() override;
@@ -59,7 +67,8 @@ private:
 
     std::unordered_map<int, WebTarget*> targets_;
     int nextId_ = 1;
-    Backend* previous_ = nullptr;
     bool terminated_ = false;
     int openBoxes_ = 0;
 };
+
+} // namespace web

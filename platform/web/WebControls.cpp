@@ -7,7 +7,6 @@
 #include "platform/StandIns.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 extern "C" {
 void web_control_create(int id, int form, const char* kind, const char* name);
@@ -19,7 +18,6 @@ void web_control_font(
     int id, const char* family, int size, int bold, int italic, int underline, const char* colour);
 void web_control_background(int id, const char* colour);
 void web_control_hand(int id, int hand);
-void web_control_tab(int id, int order);
 void web_button_caption(int id, const char* text);
 void web_image_picture(
     int id, const std::uint8_t* bytes, int length, int width, int height, const char* twice);
@@ -31,18 +29,11 @@ void web_memo_style(int id, int wrap, int scrollBars);
 char* web_memo_typed(int id);
 }
 
-namespace
+namespace web
 {
 
-int FormIdOf(const TControl& control)
+namespace
 {
-    const auto* form = control.Parent()
-        ? dynamic_cast<const WebFormPeer*>(control.Parent()->GetPeer())
-        : nullptr;
-    if (!form)
-        throw std::logic_error("a control needs a form shown by the browser backend");
-    return form->Id();
-}
 
 class ImagePeer final : public WebControlPeer
 {
@@ -51,7 +42,6 @@ public:
         : WebControlPeer(image, backend, "image")
         , image_(image)
     {
-        ApplyAll();
     }
 
 protected:
@@ -81,7 +71,6 @@ public:
         : WebControlPeer(button, backend, "button")
         , button_(button)
     {
-        ApplyAll();
     }
 
 protected:
@@ -102,7 +91,6 @@ public:
         : WebControlPeer(group, backend, "radiogroup")
         , group_(group)
     {
-        ApplyAll();
     }
 
     void Handle(const WebEvent& event) override
@@ -144,7 +132,6 @@ public:
         : WebControlPeer(memo, backend, "memo")
         , memo_(memo)
     {
-        ApplyAll();
     }
 
     void Handle(const WebEvent& event) override
@@ -185,7 +172,7 @@ WebControlPeer::WebControlPeer(TControl& control, WebBackend& backend, const cha
     , backend_(backend)
     , id_(backend.Register(*this))
 {
-    web_control_create(id_, FormIdOf(control), kind, control.Name().c_str());
+    web_control_create(id_, HostPeer<WebFormPeer>(control).Id(), kind, control.Name().c_str());
     name_ = control.Name();
 }
 
@@ -193,14 +180,6 @@ WebControlPeer::~WebControlPeer()
 {
     web_control_destroy(id_);
     backend_.Unregister(id_);
-}
-
-void WebControlPeer::ApplyAll()
-{
-    for (Change what : {Change::Font, Change::Color, Change::Cursor, Change::Caption,
-             Change::Picture, Change::Items, Change::ItemIndex, Change::Lines, Change::Style,
-             Change::Bounds, Change::Visible})
-        Update(what);
 }
 
 void WebControlPeer::Update(Change what)
@@ -228,12 +207,11 @@ void WebControlPeer::Update(Change what)
     case Change::Cursor:
         web_control_hand(id_, control_.Cursor() == TCursor::crHandPoint);
         break;
-    case Change::Style:
-        web_control_tab(id_, control_.TabOrder());
-        break;
     default:
         break;
     }
+    if (what == Change::Style || what == Change::Visible || what == Change::Items)
+        HostPeer<WebFormPeer>(control_).ArrangeTabStops();
     Apply(what);
 }
 
@@ -248,17 +226,24 @@ void WebControlPeer::Handle(const WebEvent& event)
         control_.Click();
 }
 
-std::unique_ptr<Peer> MakeControlPeer(TControl& control, WebBackend& backend)
+std::unique_ptr<Peer> MakeImagePeer(TImage& image, WebBackend& backend)
 {
-    if (auto* label = dynamic_cast<TLabel*>(&control))
-        return MakeLabelPeer(*label, backend);
-    if (auto* image = dynamic_cast<TImage*>(&control))
-        return std::make_unique<ImagePeer>(*image, backend);
-    if (auto* button = dynamic_cast<TButton*>(&control))
-        return std::make_unique<ButtonPeer>(*button, backend);
-    if (auto* group = dynamic_cast<TRadioGroup*>(&control))
-        return std::make_unique<RadioGroupPeer>(*group, backend);
-    if (auto* memo = dynamic_cast<TMemo*>(&control))
-        return std::make_unique<MemoPeer>(*memo, backend);
-    throw std::logic_error("no element of the page for this kind of control");
+    return std::make_unique<ImagePeer>(image, backend);
 }
+
+std::unique_ptr<Peer> MakeButtonPeer(TButton& button, WebBackend& backend)
+{
+    return std::make_unique<ButtonPeer>(button, backend);
+}
+
+std::unique_ptr<Peer> MakeRadioGroupPeer(TRadioGroup& group, WebBackend& backend)
+{
+    return std::make_unique<RadioGroupPeer>(group, backend);
+}
+
+std::unique_ptr<Peer> MakeMemoPeer(TMemo& memo, WebBackend& backend)
+{
+    return std::make_unique<MemoPeer>(memo, backend);
+}
+
+} // namespace web

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+namespace web
+{
+
 class WebBackend;
 
 class WebControlPeer : public Peer, public WebTarget
@@ -23,15 +26,14 @@ public:
     // A click on the element; other kinds of controls take other events.
     void Handle(const WebEvent& event) override;
 
+    int Id() const { return id_; }
+    TControl& Control() const { return control_; }
+
 protected:
     // What a change means for this kind of control beyond place, visibility, font and cursor.
     virtual void Apply(Change) { }
-    // Call at the end of a derived constructor: applies every property once.
-    void ApplyAll();
-    int Id() const { return id_; }
     // Whether the player's input is still for this control (WebBackend::TakesInput).
     bool TakesInput() const;
-    TControl& Control() const { return control_; }
     WebBackend& Backend() const { return backend_; }
 
 private:
@@ -43,4 +45,9 @@ private:
 
 // Labels are drawn in WebLabels.cpp.
 std::unique_ptr<Peer> MakeLabelPeer(TLabel& label, WebBackend& backend);
-std::unique_ptr<Peer> MakeControlPeer(TControl& control, WebBackend& backend);
+std::unique_ptr<Peer> MakeImagePeer(TImage& image, WebBackend& backend);
+std::unique_ptr<Peer> MakeButtonPeer(TButton& button, WebBackend& backend);
+std::unique_ptr<Peer> MakeRadioGroupPeer(TRadioGroup& group, WebBackend& backend);
+std::unique_ptr<Peer> MakeMemoPeer(TMemo& memo, WebBackend& backend);
+
+} // namespace web

@@ -63,6 +63,7 @@ mergeInto(LibraryManager.library, {
         var el = document.createElement(tag[kind]);
         el.className = kind;
         el.dataset.name = UTF8ToString(nameUtf8);
+        el.brozetsControl = id;
         if (kind === 'image') {
             el.alt = '';
             el.draggable = false;
@@ -137,13 +138,24 @@ mergeInto(LibraryManager.library, {
         Controls.elements[id].style.cursor = hand ? 'pointer' : '';
     },
 
+    // The control's place among its window's Tab stops, as the program orders them; -1: none.
     web_control_tab__deps: ['$Controls'],
-    web_control_tab: function (id, order) {
+    web_control_tab: function (id, position) {
         var el = Controls.elements[id];
-        if (order < 0)
+        if (position < 0)
             delete el.dataset.tab;
         else
-            el.dataset.tab = String(order);
+            el.dataset.tab = String(position);
+    },
+
+    // The keyboard to the control: to a radio group's chosen item, or its first.
+    web_control_focus__deps: ['$Controls'],
+    web_control_focus: function (id) {
+        var el = Controls.elements[id];
+        if (el && el.tagName === 'FIELDSET')
+            el = el.querySelector('input:checked') || el.querySelector('input');
+        if (el)
+            el.focus();
     },
 
     web_button_caption__deps: ['$Controls'],

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <utility>
 
+namespace web
+{
+
 std::string CssColour(TColor color)
 {
     if (IsSystemColor(color)) {
@@ -111,15 +114,7 @@ std::vector<std::string> SplitLines(std::string_view utf8)
 
 std::string MessageText(std::string_view text)
 {
-    std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            lines += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            lines += text[i];
-        }
-    }
-    return Windows1252ToUtf8(lines);
+    return JoinLines(MessageLines(text));
 }
+
+} // namespace web

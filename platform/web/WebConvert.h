@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+namespace web
+{
+
 // A CSS colour; the desktop's own colours as a classic Windows desktop has them.
 std::string CssColour(TColor color);
 // The CSS pixel size of a font: its character height, at least 1.
@@ -24,3 +27,5 @@ std::string JoinLines(const std::vector<std::string>& lines);
 std::vector<std::string> SplitLines(std::string_view utf8);
 // A message's text with its line breaks (CR LF, CR or LF) as line feeds, in UTF-8.
 std::string MessageText(std::string_view text);
+
+} // namespace web

@@ -11,5 +11,5 @@ std::vector<std::string> Desktop::Arguments(int, char**)
 
 std::unique_ptr<Backend> Desktop::Open(const std::string&, int)
 {
-    return std::make_unique<WebBackend>();
+    return std::make_unique<web::WebBackend>();
 }

@@ -5,9 +5,12 @@
 #include "WebConvert.h"
 
 extern "C" {
-void web_message_show(int id, const char* title, const char* text);
+void web_message_show(int id, const char* title, const char* text, int wrapWidth);
 void web_message_close(int id);
 }
+
+namespace web
+{
 
 namespace
 {
@@ -20,8 +23,8 @@ public:
         , id_(backend.Register(*this))
     {
         backend_.BoxOpened();
-        web_message_show(
-            id_, Windows1252ToUtf8(Application.Title()).c_str(), MessageText(text).c_str());
+        web_message_show(id_, Windows1252ToUtf8(Application.Title()).c_str(),
+            MessageText(text).c_str(), MessageWrapWidth(backend.ScreenSize()));
     }
     ~MessageBox() override
     {
@@ -52,3 +55,5 @@ void WebBackend::ShowMessage(const std::string& text)
     const MessageBox box(*this, text);
     RunUntil([&box] { return box.Dismissed(); });
 }
+
+} // namespace web

@@ -6,11 +6,15 @@
 
 #include <cstdint>
 
+namespace web
+{
+
 enum WebEventKind : std::int32_t {
     WebClick = 1, // a button or label clicked
     WebChoose = 2, // a radio group's item chosen: a = its index
     WebEdit = 3, // a memo's text typed into
-    WebKey = 4, // a key for a window: a = shift state, key and code as the browser names them
+    WebKey = 4, // a key for a window: a = shift state, b = the control with the keyboard (0: none),
+    // key and code as the browser names them
     WebClose = 5, // a window's close box
     WebTick = 6, // a timer's tick: a = the arming it belongs to
     WebDismiss = 7, // a message box closed
@@ -34,3 +38,5 @@ public:
     virtual ~WebTarget() = default;
     virtual void Handle(const WebEvent& event) = 0;
 };
+
+} // namespace web

@@ -15,6 +15,9 @@ int web_text_width(const char* family, int size, int bold, int italic, const cha
 int web_line_height(const char* family, int size, int bold, int italic);
 }
 
+namespace web
+{
+
 void LoadFonts(WebBackend& backend)
 {
     const int request = backend.NewRequest();
@@ -33,3 +36,5 @@ int FontLineHeight(const TFont& font)
     return web_line_height(std::string(StandInFont(font.Name)).c_str(), FontSize(font),
         (font.Style & fsBold) != 0, (font.Style & fsItalic) != 0);
 }
+
+} // namespace web

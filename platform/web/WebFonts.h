@@ -6,6 +6,9 @@
 
 #include <string_view>
 
+namespace web
+{
+
 class WebBackend;
 
 // Waits until the page's fonts are loaded (or have failed to), before any text is measured.
@@ -13,3 +16,5 @@ void LoadFonts(WebBackend& backend);
 // Widths and heights in CSS pixels, in the font the control draws with.
 int MeasureText(const TFont& font, std::string_view line);
 int FontLineHeight(const TFont& font);
+
+} // namespace web

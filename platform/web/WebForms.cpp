@@ -2,6 +2,7 @@
 #include "WebForms.h"
 
 #include "WebBackend.h"
+#include "WebControls.h"
 #include "WebConvert.h"
 
 #include <algorithm>
@@ -19,7 +20,12 @@ void web_form_show(int id, int modal, int maximized, int closeBox);
 void web_form_hide(int id);
 void web_form_fullscreen(int request);
 void web_form_leave_fullscreen();
+void web_control_tab(int id, int position);
+void web_control_focus(int id);
 }
+
+namespace web
+{
 
 WebFormPeer::WebFormPeer(TForm& form, WebBackend& backend)
     : form_(form)
@@ -27,8 +33,6 @@ WebFormPeer::WebFormPeer(TForm& form, WebBackend& backend)
     , id_(backend.Register(*this))
 {
     web_form_create(id_, form.Name().c_str());
-    for (Change what : {Change::Caption, Change::Color, Change::Style, Change::Bounds})
-        Update(what);
 }
 
 WebFormPeer::~WebFormPeer()
@@ -84,6 +88,7 @@ void WebFormPeer::Update(Change what)
         break;
     case Change::Visible:
         if (form_.Visible()) {
+            ArrangeTabStops();
             if (Maximized())
                 shownClient_ = ClientSize();
             web_form_client(id_, form_.ClientWidth(), form_.ClientHeight());
@@ -101,16 +106,24 @@ void WebFormPeer::Update(Change what)
     }
 }
 
-bool WebFormPeer::PressButton(bool (TButton::*role)() const)
+void WebFormPeer::ArrangeTabStops()
 {
+    const auto stops = TabStops(form_);
     for (int i = 0; i < form_.ComponentCount(); ++i) {
-        auto* button = dynamic_cast<TButton*>(form_.Components(i));
-        if (button && button->Parent() == &form_ && (button->*role)() && button->Visible()) {
-            button->Click();
-            return true;
-        }
+        auto* control = dynamic_cast<TControl*>(form_.Components(i));
+        const auto* peer
+            = control ? dynamic_cast<const WebControlPeer*>(control->GetPeer()) : nullptr;
+        if (!peer)
+            continue;
+        const auto at = std::find(stops.begin(), stops.end(), control);
+        web_control_tab(peer->Id(), at == stops.end() ? -1 : static_cast<int>(at - stops.begin()));
     }
-    return false;
+}
+
+TControl* WebFormPeer::ControlOf(int id) const
+{
+    const auto* peer = dynamic_cast<const WebControlPeer*>(backend_.Target(id));
+    return peer && peer->Control().Parent() == &form_ ? &peer->Control() : nullptr;
 }
 
 void WebFormPeer::Handle(const WebEvent& event)
@@ -125,12 +138,20 @@ void WebFormPeer::Handle(const WebEvent& event)
         return;
     const Word key = VirtualKey(event.key, event.code);
     const unsigned shift = static_cast<unsigned>(event.a);
-    // Enter and Escape press the window's default and cancel buttons, where it has them.
-    const bool plain = (shift & (ssAlt | ssCtrl)) == 0;
-    if (plain && key == VK_RETURN && PressButton(&TButton::Default))
-        return;
-    if (plain && key == VK_ESCAPE && PressButton(&TButton::Cancel))
-        return;
+    if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) {
+        const TDialogKey answer = DialogKey(form_, key, shift, ControlOf(event.b));
+        if (answer.action == TDialogKey::Press) {
+            answer.target->Click();
+            return;
+        }
+        if (answer.action == TDialogKey::Focus) {
+            if (const auto* peer = dynamic_cast<const WebControlPeer*>(answer.target->GetPeer()))
+                web_control_focus(peer->Id());
+            return;
+        }
+    }
     if (key != 0)
         form_.DoKeyDown(key, shift);
 }
+
+} // namespace web

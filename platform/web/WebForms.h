@@ -7,6 +7,9 @@
 #include "WebEvent.h"
 #include "platform/Forms.h"
 
+namespace web
+{
+
 class WebBackend;
 
 class WebFormPeer final : public Peer, public WebTarget
@@ -20,11 +23,13 @@ public:
     void Handle(const WebEvent& event) override;
 
     int Id() const { return id_; }
+    // Tells the page the form's Tab stops (TabStops), in order.
+    void ArrangeTabStops();
 
 private:
     bool Maximized() const { return form_.WindowState() == TWindowState::wsMaximized; }
-    // Clicks the visible button of that role; false when there is none.
-    bool PressButton(bool (TButton::*role)() const);
+    // The control of the page's element of that number, nullptr for none.
+    TControl* ControlOf(int id) const;
 
     TForm& form_;
     WebBackend& backend_;
@@ -34,3 +39,5 @@ private:
     // The client size a window that fills the page was shown with, which it keeps while shown.
     std::optional<TSize> shownClient_;
 };
+
+} // namespace web

@@ -102,8 +102,8 @@ mergeInto(LibraryManager.library, {
             panel.el.style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
         },
 
-        // The stops of the Tab key: the controls that take the focus, in tab order; a radio
-        // group is one stop, its chosen item.
+        // The stops of the Tab key, in the order the program gives them; a radio group is one
+        // stop, its chosen item.
         chain: function (panel) {
             var stops = Array.prototype.slice.call(panel.el.querySelectorAll('[data-tab]'))
                 .filter(function (el) { return !el.hidden && !el.closest('[hidden]'); });
@@ -165,6 +165,15 @@ mergeInto(LibraryManager.library, {
             return !e.ctrlKey && !e.altKey && !e.metaKey;
         },
 
+        // The number of the control an element belongs to, 0 for none.
+        controlOf: function (panel, el) {
+            for (; el && el !== panel.el; el = el.parentElement) {
+                if (el.brozetsControl)
+                    return el.brozetsControl;
+            }
+            return 0;
+        },
+
         onKey: function (e) {
             var top = Forms.top();
             if (!top)
@@ -179,12 +188,13 @@ mergeInto(LibraryManager.library, {
                 return;
             }
             var stops = Forms.chain(top);
-            if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey && stops.length) {
+            var shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0);
+            var key = {kind: Page.Kind.Key, target: top.id, a: shift, b: Forms.controlOf(top, e.target),
+                key: e.key, code: e.code};
+            // Where Tab goes the program decides (DialogKey), as on the desktops.
+            if (e.key === 'Tab' && Forms.plain(e)) {
                 e.preventDefault();
-                var at = stops.indexOf(document.activeElement);
-                var next = at < 0 ? (e.shiftKey ? stops.length - 1 : 0)
-                    : (at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length;
-                stops[next].focus();
+                Page.post(key);
                 return;
             }
             var target = e.target;
@@ -199,8 +209,7 @@ mergeInto(LibraryManager.library, {
             var browsers = ['F5', 'F11', 'F12'];
             if (!stops.length && Forms.plain(e) && browsers.indexOf(e.key) < 0)
                 e.preventDefault();
-            var shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0);
-            Page.post({kind: Page.Kind.Key, target: top.id, a: shift, key: e.key, code: e.code});
+            Page.post(key);
         },
 
         onResize: function () {

@@ -10,6 +10,9 @@ void web_label_lines(int id, const char* lines, int lineHeight);
 void web_control_background(int id, const char* colour);
 }
 
+namespace web
+{
+
 namespace
 {
 
@@ -20,7 +23,6 @@ public:
         : WebControlPeer(label, backend, "label")
         , label_(label)
     {
-        ApplyAll();
     }
 
 protected:
@@ -51,3 +53,5 @@ std::unique_ptr<Peer> MakeLabelPeer(TLabel& label, WebBackend& backend)
 {
     return std::make_unique<LabelPeer>(label, backend);
 }
+
+} // namespace web

@@ -6,7 +6,12 @@
 
 extern "C" void web_sound_play(const char* name);
 
+namespace web
+{
+
 void WebBackend::MessageBeep(unsigned type)
 {
     web_sound_play(ThemeSoundFor(type));
 }
+
+} // namespace web

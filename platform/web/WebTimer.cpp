@@ -8,12 +8,14 @@ void web_timer_arm(int id, int arming, int delay);
 void web_timer_stop(int id);
 }
 
+namespace web
+{
+
 WebTimerPeer::WebTimerPeer(TTimer& timer, WebBackend& backend)
     : timer_(timer)
     , backend_(backend)
     , id_(backend.Register(*this))
 {
-    Update(Change::Timer);
 }
 
 WebTimerPeer::~WebTimerPeer()
@@ -43,3 +45,5 @@ void WebTimerPeer::Handle(const WebEvent& event)
     if (grid_.Tick(timer_))
         Arm();
 }
+
+} // namespace web

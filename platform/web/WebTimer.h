@@ -8,6 +8,9 @@
 #include "platform/Controls.h"
 #include "platform/TimerGrid.h"
 
+namespace web
+{
+
 class WebBackend;
 
 class WebTimerPeer final : public Peer, public WebTarget
@@ -26,3 +29,5 @@ private:
     int id_;
     TimerGrid grid_;
 };
+
+} // namespace web

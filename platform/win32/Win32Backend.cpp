@@ -10,25 +10,51 @@
 #include "Win32Sounds.h"
 #include "Win32Timer.h"
 
+namespace win32
+{
+
 Win32Backend::Win32Backend()
 {
-    previous_ = InstalledBackend();
-    UseBackend(this);
+    Install();
 }
 
 Win32Backend::~Win32Backend()
 {
     // No window may outlive the backend that made it.
     Application.DestroyForms();
-    UseBackend(previous_);
 }
 
-std::unique_ptr<Peer> Win32Backend::CreatePeer(TControl& control)
+std::unique_ptr<Peer> Win32Backend::CreateFormPeer(TForm& form)
 {
-    return MakeControlPeer(control, *this);
+    return std::make_unique<FormPeer>(form, *this);
 }
 
-std::unique_ptr<Peer> Win32Backend::CreatePeer(TTimer& timer)
+std::unique_ptr<Peer> Win32Backend::CreateLabelPeer(TLabel& label)
+{
+    return MakeLabelPeer(label, HostPeer<FormPeer>(label));
+}
+
+std::unique_ptr<Peer> Win32Backend::CreateImagePeer(TImage& image)
+{
+    return MakeImagePeer(image, HostPeer<FormPeer>(image));
+}
+
+std::unique_ptr<Peer> Win32Backend::CreateButtonPeer(TButton& button)
+{
+    return MakeButtonPeer(button, HostPeer<FormPeer>(button));
+}
+
+std::unique_ptr<Peer> Win32Backend::CreateRadioGroupPeer(TRadioGroup& group)
+{
+    return MakeRadioGroupPeer(group, HostPeer<FormPeer>(group));
+}
+
+std::unique_ptr<Peer> Win32Backend::CreateMemoPeer(TMemo& memo)
+{
+    return MakeMemoPeer(memo, HostPeer<FormPeer>(memo));
+}
+
+std::unique_ptr<Peer> Win32Backend::CreateTimerPeer(TTimer& timer)
 {
     return std::make_unique<TimerPeer>(timer);
 }
@@ -124,3 +150,5 @@ bool Win32Backend::ProcessEvent()
     DispatchMessageW(&message);
     return true;
 }
+
+} // namespace win32

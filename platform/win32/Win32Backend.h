@@ -8,17 +8,23 @@
 
 #include <memory>
 
+namespace win32
+{
+
 class Win32Backend final : public Backend
 {
 public:
     // Installs itself as the backend in use, and puts the previous one back when destroyed.
     Win32Backend();
     ~Win32Backend() override;
-    Win32Backend(const Win32Backend&) = delete;
-    Win32Backend& operator=(const Win32Backend&) = delete;
 
-    std::unique_ptr<Peer> CreatePeer(TControl& control) override;
-    std::unique_ptr<Peer> CreatePeer(TTimer& timer) override;
+    std::unique_ptr<Peer> CreateFormPeer(TForm& form) override;
+    std::unique_ptr<Peer> CreateLabelPeer(TLabel& label) override;
+    std::unique_ptr<Peer> CreateImagePeer(TImage& image) override;
+    std::unique_ptr<Peer> CreateButtonPeer(TButton& button) override;
+    std::unique_ptr<Peer> CreateRadioGroupPeer(TRadioGroup& group) override;
+    std::unique_ptr<Peer> CreateMemoPeer(TMemo& memo) override;
+    std::unique_ptr<Peer> CreateTimerPeer(TTimer& timer) override;
     int TextWidth(const TFont& font, std::string_view line) override;
     int LineHeight(const TFont& font) override;
     TSize ScreenSize() override;
@@ -34,6 +40,7 @@ public:
     bool ProcessEvent();
 
 private:
-    Backend* previous_ = nullptr;
     bool quitting_ = false;
 };
+
+} // namespace win32

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace win32
+{
+
 SolidBrush::~SolidBrush()
 {
     if (brush_)
@@ -47,25 +50,11 @@ void ControlPeer::Update(Change what)
     Apply(what);
 }
 
-void ControlPeer::ApplyAll()
-{
-    for (Change what : {Change::Font, Change::Color, Change::Cursor, Change::Caption,
-             Change::Picture, Change::Items, Change::ItemIndex, Change::Lines, Change::Style,
-             Change::Bounds, Change::Visible})
-        Update(what);
-}
-
 RECT ControlPeer::Area() const
 {
     const UINT dpi = host_ ? host_->Dpi() : Win32Dpi::System();
     return Win32Dpi::ToDevice(control_.Left(), control_.Top(), std::max(0, control_.Width()),
         std::max(0, control_.Height()), dpi);
-}
-
-HWND ControlPeer::FocusEntry() const
-{
-    const auto chain = FocusChain();
-    return chain.empty() ? nullptr : chain.front();
 }
 
 namespace
@@ -112,7 +101,6 @@ public:
         : DrawnPeer(label, &host)
         , label_(label)
     {
-        ApplyAll();
     }
 
     void Paint(HDC dc) override { Win32Labels::Draw(dc, label_, Area(), Host()->Dpi()); }
@@ -131,7 +119,6 @@ public:
         : DrawnPeer(image, &host)
         , image_(image)
     {
-        ApplyAll();
     }
 
     ~ImagePeer() override { Forget(); }
@@ -250,10 +237,7 @@ public:
 
     HWND Window() const { return window_; }
     bool Owns(HWND window) const override { return window == window_; }
-    std::vector<HWND> FocusChain() const override
-    {
-        return Control().Visible() ? std::vector<HWND> {window_} : std::vector<HWND> {};
-    }
+    HWND FocusEntry() const override { return Control().Visible() ? window_ : nullptr; }
 
     void Update(Change what) override
     {
@@ -316,19 +300,12 @@ public:
         : WindowedPeer(button, host, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
         , button_(button)
     {
-        ApplyAll();
     }
 
     void Command(HWND, WORD code) override
     {
         if (code == BN_CLICKED)
             button_.Click();
-    }
-
-    bool TakeReturn() override
-    {
-        button_.Click();
-        return true;
     }
 
 protected:
@@ -357,7 +334,6 @@ public:
         , group_(group)
     {
         SetWindowSubclass(Window(), FillInside, 0, reinterpret_cast<DWORD_PTR>(this));
-        ApplyAll();
     }
 
     ~RadioGroupPeer() override
@@ -372,12 +348,12 @@ public:
             || std::find(items_.begin(), items_.end(), window) != items_.end();
     }
 
-    std::vector<HWND> FocusChain() const override
+    HWND FocusEntry() const override
     {
         if (!Control().Visible() || items_.empty())
-            return {};
+            return nullptr;
         const int index = group_.ItemIndex();
-        return {items_[index >= 0 ? static_cast<std::size_t>(index) : 0]};
+        return items_[index >= 0 ? static_cast<std::size_t>(index) : 0];
     }
 
     void Command(HWND from, WORD code) override
@@ -516,7 +492,6 @@ public:
             WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT, WS_EX_CLIENTEDGE)
         , memo_(memo)
     {
-        ApplyAll();
     }
 
     void Command(HWND, WORD code) override
@@ -529,9 +504,6 @@ public:
             memo_.TextEdited(SplitLines(text));
         }
     }
-
-    // Enter starts a new line.
-    bool TakeReturn() override { return false; }
 
 protected:
     void Apply(Change what) override
@@ -611,23 +583,29 @@ bool MoveRadioChoice(ControlPeer& peer, HWND from, int step)
     return group && group->MoveChoice(from, step);
 }
 
-std::unique_ptr<Peer> MakeControlPeer(TControl& control, Win32Backend& backend)
+std::unique_ptr<Peer> MakeLabelPeer(TLabel& label, FormPeer& host)
 {
-    if (auto* form = dynamic_cast<TForm*>(&control))
-        return std::make_unique<FormPeer>(*form, backend);
-    FormPeer* host
-        = control.Parent() ? dynamic_cast<FormPeer*>(control.Parent()->GetPeer()) : nullptr;
-    if (!host)
-        throw std::logic_error("a control needs a form shown by the Windows backend");
-    if (auto* label = dynamic_cast<TLabel*>(&control))
-        return std::make_unique<LabelPeer>(*label, *host);
-    if (auto* image = dynamic_cast<TImage*>(&control))
-        return std::make_unique<ImagePeer>(*image, *host);
-    if (auto* button = dynamic_cast<TButton*>(&control))
-        return std::make_unique<ButtonPeer>(*button, *host);
-    if (auto* group = dynamic_cast<TRadioGroup*>(&control))
-        return std::make_unique<RadioGroupPeer>(*group, *host);
-    if (auto* memo = dynamic_cast<TMemo*>(&control))
-        return std::make_unique<MemoPeer>(*memo, *host);
-    throw std::logic_error("no Windows control for this kind of control");
+    return std::make_unique<LabelPeer>(label, host);
 }
+
+std::unique_ptr<Peer> MakeImagePeer(TImage& image, FormPeer& host)
+{
+    return std::make_unique<ImagePeer>(image, host);
+}
+
+std::unique_ptr<Peer> MakeButtonPeer(TButton& button, FormPeer& host)
+{
+    return std::make_unique<ButtonPeer>(button, host);
+}
+
+std::unique_ptr<Peer> MakeRadioGroupPeer(TRadioGroup& group, FormPeer& host)
+{
+    return std::make_unique<RadioGroupPeer>(group, host);
+}
+
+std::unique_ptr<Peer> MakeMemoPeer(TMemo& memo, FormPeer& host)
+{
+    return std::make_unique<MemoPeer>(memo, host);
+}
+
+} // namespace win32

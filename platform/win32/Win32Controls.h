@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+namespace win32
+{
+
 class FormPeer;
 class Win32Backend;
 
@@ -46,23 +49,18 @@ public:
     // Drawn by its form, with no window of its own.
     virtual bool Drawn() const { return false; }
     virtual void Paint(HDC) { }
-    // The windows the Tab key visits in this control, in order, and the one it enters by.
-    virtual std::vector<HWND> FocusChain() const { return {}; }
-    virtual HWND FocusEntry() const;
+    // The window that has the keyboard when the control is given it, or nullptr.
+    virtual HWND FocusEntry() const { return nullptr; }
     virtual bool Owns(HWND) const { return false; }
     // A notification (WM_COMMAND) from one of its windows.
     virtual void Command(HWND, WORD) { }
     // WM_CTLCOLOR* for one of its windows: the brush it is painted with, or nullptr.
     virtual HBRUSH Colour(HDC, HWND) { return nullptr; }
     // Its form went to a monitor of another resolution.
-    virtual void ResolutionChanged() { ApplyAll(); }
-    // Enter pressed while one of its windows has the keyboard: true when it took the key.
-    virtual bool TakeReturn() { return false; }
+    virtual void ResolutionChanged() { ::ApplyAll(*this); }
 
 protected:
     virtual void Apply(Change) { }
-    // Call at the end of a derived constructor: applies every property once.
-    void ApplyAll();
 
 private:
     TControl& control_;
@@ -72,4 +70,10 @@ private:
 // An arrow key while an item of a radio group has the keyboard; false for any other control.
 bool MoveRadioChoice(ControlPeer& peer, HWND from, int step);
 
-std::unique_ptr<Peer> MakeControlPeer(TControl& control, Win32Backend& backend);
+std::unique_ptr<Peer> MakeLabelPeer(TLabel& label, FormPeer& host);
+std::unique_ptr<Peer> MakeImagePeer(TImage& image, FormPeer& host);
+std::unique_ptr<Peer> MakeButtonPeer(TButton& button, FormPeer& host);
+std::unique_ptr<Peer> MakeRadioGroupPeer(TRadioGroup& group, FormPeer& host);
+std::unique_ptr<Peer> MakeMemoPeer(TMemo& memo, FormPeer& host);
+
+} // namespace win32

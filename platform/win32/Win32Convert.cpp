@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Win32Convert.h"
 
+namespace win32
+{
+
 std::wstring ToWide(std::string_view windows1252)
 {
     const std::u16string wide = Windows1252ToUtf16(windows1252);
@@ -57,3 +60,5 @@ std::vector<std::string> SplitLines(std::wstring_view text)
     }
     return lines;
 }
+
+} // namespace win32

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+namespace win32
+{
+
 std::wstring ToWide(std::string_view windows1252);
 std::string FromWide(std::wstring_view text);
 
@@ -21,3 +24,5 @@ unsigned ShiftState();
 // Lines as a multi-line edit control holds them, CR LF between them; and back.
 std::wstring JoinLines(const std::vector<std::string>& lines);
 std::vector<std::string> SplitLines(std::wstring_view text);
+
+} // namespace win32

@@ -131,7 +131,7 @@ std::vector<std::string> Desktop::Arguments(int, char**)
     int count = 0;
     if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
         for (int i = 0; i < count; ++i)
-            arguments.push_back(FromWide(wide[i]));
+            arguments.push_back(win32::FromWide(wide[i]));
         LocalFree(wide);
     }
     if (arguments.empty())
@@ -141,5 +141,5 @@ std::vector<std::string> Desktop::Arguments(int, char**)
 
 std::unique_ptr<Backend> Desktop::Open(const std::string&, int)
 {
-    return std::make_unique<Win32Backend>();
+    return std::make_unique<win32::Win32Backend>();
 }

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+namespace win32
+{
+
 namespace Win32Dialogs
 {
 
@@ -22,20 +25,10 @@ constexpr int MarginBottom = 14;
 constexpr int Spacing = 18;
 constexpr SIZE ButtonSize {75, 23};
 
-// Line breaks as the message's text gives them (CR LF, CR or LF), as a static control wants them.
+// The message's lines, CR LF apart, as a static control wants them.
 std::wstring MessageText(const std::string& text)
 {
-    std::wstring wide;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            wide += L"\r\n";
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            wide += ToWide(std::string_view(&text[i], 1));
-        }
-    }
-    return wide;
+    return JoinLines(MessageLines(text));
 }
 
 class MessageWindow final : public TopWindow
@@ -56,7 +49,8 @@ public:
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromPoint(POINT {0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
         const RECT& screen = monitor.rcMonitor;
-        const int wrap = (screen.right - screen.left) / 2;
+        const int wrap = MessageWrapWidth(TSize {static_cast<int>(screen.right - screen.left),
+            static_cast<int>(screen.bottom - screen.top)});
         int widest = 0;
         for (std::size_t start = 0; start <= message.size();) {
             const std::size_t end = std::min(message.find(L"\r\n", start), message.size());
@@ -192,3 +186,5 @@ void ShowMessage(Win32Backend& backend, const std::string& title, const std::str
 }
 
 } // namespace Win32Dialogs
+
+} // namespace win32

@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace win32
+{
+
 class Win32Backend;
 
 namespace Win32Dialogs
@@ -15,3 +18,5 @@ namespace Win32Dialogs
 void ShowMessage(Win32Backend& backend, const std::string& title, const std::string& text);
 
 } // namespace Win32Dialogs
+
+} // namespace win32

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Win32Dpi.h"
 
+namespace win32
+{
+
 namespace Win32Dpi
 {
 
@@ -34,3 +37,5 @@ RECT Frame(DWORD style, DWORD exStyle, UINT dpi)
 }
 
 } // namespace Win32Dpi
+
+} // namespace win32

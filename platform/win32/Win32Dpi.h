@@ -7,6 +7,9 @@
 
 #include "Win32Headers.h"
 
+namespace win32
+{
+
 namespace Win32Dpi
 {
 
@@ -38,3 +41,5 @@ RECT ToDevice(int left, int top, int width, int height, UINT dpi);
 RECT Frame(DWORD style, DWORD exStyle, UINT dpi);
 
 } // namespace Win32Dpi
+
+} // namespace win32

@@ -7,6 +7,9 @@
 #include <map>
 #include <tuple>
 
+namespace win32
+{
+
 namespace Win32Fonts
 {
 
@@ -93,3 +96,5 @@ int LineHeight(HFONT font)
 }
 
 } // namespace Win32Fonts
+
+} // namespace win32

@@ -8,6 +8,9 @@
 
 #include <string_view>
 
+namespace win32
+{
+
 namespace Win32Fonts
 {
 
@@ -21,3 +24,5 @@ int TextWidth(HFONT font, std::wstring_view text);
 int LineHeight(HFONT font);
 
 } // namespace Win32Fonts
+
+} // namespace win32

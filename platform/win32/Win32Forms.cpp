@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <utility>
 
+namespace win32
+{
+
 namespace
 {
 
@@ -102,7 +105,6 @@ FormPeer::FormPeer(TForm& form, Win32Backend& backend)
 {
     window_ = Make(*this, L"", Style(), ExStyle());
     dpi_ = Win32Dpi::OfWindow(window_);
-    ApplyAll();
 }
 
 FormPeer::~FormPeer()
@@ -156,14 +158,6 @@ TSize FormPeer::FrameSize() const
         Win32Dpi::ToLogical(frame.bottom - frame.top, dpi_)};
 }
 
-TSize FormPeer::ModelClient() const
-{
-    readingModel_ = true;
-    const TSize client {form_.ClientWidth(), form_.ClientHeight()};
-    readingModel_ = false;
-    return client;
-}
-
 bool FormPeer::FixedMaximized() const
 {
     return form_.WindowState() == TWindowState::wsMaximized
@@ -189,7 +183,7 @@ SIZE FormPeer::MaximizedClient() const
 
 std::optional<TSize> FormPeer::ClientSize() const
 {
-    if (readingModel_ || !window_)
+    if (!window_)
         return std::nullopt;
     SIZE device {};
     if (!IsWindowVisible(window_) && form_.WindowState() == TWindowState::wsMaximized) {
@@ -281,7 +275,7 @@ void FormPeer::ApplyBounds()
         PlaceNormalMaximized();
         return;
     }
-    const TSize client = ModelClient();
+    const TSize client = form_.RequestedClientSize();
     FitResolution(client);
     const TSize outer = OuterSize(client, dpi_);
     // A centred form is placed when first shown; after that, where its Left and Top say.
@@ -521,100 +515,6 @@ ControlPeer* FormPeer::ChildOwning(HWND window) const
     return nullptr;
 }
 
-std::vector<ControlPeer*> FormPeer::TabOrdered() const
-{
-    return InTabOrder(
-        children_, [](ControlPeer* child) -> const TControl& { return child->Control(); });
-}
-
-std::vector<HWND> FormPeer::FocusChain() const
-{
-    std::vector<HWND> chain;
-    for (ControlPeer* child : TabOrdered()) {
-        for (HWND window : child->FocusChain()) {
-            if (IsWindowEnabled(window))
-                chain.push_back(window);
-        }
-    }
-    return chain;
-}
-
-void FormPeer::FocusFirst()
-{
-    const auto chain = FocusChain();
-    SetFocus(chain.empty() ? window_ : chain.front());
-}
-
-void FormPeer::MoveFocus(bool backwards)
-{
-    const auto chain = FocusChain();
-    if (chain.empty())
-        return;
-    HWND focus = GetFocus();
-    auto at = std::find(chain.begin(), chain.end(), focus);
-    if (at == chain.end()) {
-        // An item of a radio group that is not the chosen one: the group's own stop.
-        if (ControlPeer* child = ChildOwning(focus))
-            at = std::find(chain.begin(), chain.end(), child->FocusEntry());
-    }
-    const auto count = static_cast<long>(chain.size());
-    long index = at == chain.end() ? (backwards ? 0 : -1) : at - chain.begin();
-    index = ((index + (backwards ? -1 : 1)) % count + count) % count;
-    SetFocus(chain[static_cast<std::size_t>(index)]);
-    // The focus is shown once the keyboard has moved it.
-    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-}
-
-ControlPeer* FormPeer::DialogButton(bool (TButton::*role)() const) const
-{
-    for (ControlPeer* child : children_) {
-        const auto* button = dynamic_cast<const TButton*>(&child->Control());
-        if (button && (button->*role)() && button->Visible())
-            return child;
-    }
-    return nullptr;
-}
-
-bool FormPeer::PreTranslate(const MSG& message)
-{
-    if (message.message != WM_KEYDOWN)
-        return false;
-    const unsigned shift = ShiftState();
-    if (shift & (ssCtrl | ssAlt))
-        return false;
-    const HWND focus = GetFocus();
-    ControlPeer* focused = focus != window_ ? ChildOwning(focus) : nullptr;
-    switch (message.wParam) {
-    case VK_TAB:
-        // With nothing to move the keyboard to, Tab is a key like the others.
-        if (FocusChain().empty())
-            return false;
-        MoveFocus((shift & ssShift) != 0);
-        return true;
-    case VK_RETURN:
-        if (focused && focused->TakeReturn())
-            return true;
-        if (focused && dynamic_cast<TMemo*>(&focused->Control()))
-            return false;
-        if (ControlPeer* button = DialogButton(&TButton::Default))
-            return button->TakeReturn();
-        return false;
-    case VK_ESCAPE:
-        if (ControlPeer* button = DialogButton(&TButton::Cancel))
-            return button->TakeReturn();
-        // A control does nothing with it (a multi-line edit would close its window).
-        return focused != nullptr;
-    case VK_LEFT:
-    case VK_UP:
-        return focused && MoveRadioChoice(*focused, focus, -1);
-    case VK_RIGHT:
-    case VK_DOWN:
-        return focused && MoveRadioChoice(*focused, focus, 1);
-    default:
-        return false;
-    }
-}
-
 LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!window_)
@@ -728,3 +628,5 @@ LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
+
+} // namespace win32

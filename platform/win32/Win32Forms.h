@@ -2,7 +2,7 @@
 // Forms as top-level windows: their styles from the designs' borders and title-bar buttons, their
 // placing (centred, or maximized on the work area), their surface, drawn through a buffer with
 // the labels and pictures on it, modal loops of our own with the windows beneath disabled, and
-// the keyboard: the focus chain, Tab, Enter and Escape as a dialog has them.
+// (in Win32Keyboard.cpp) the keyboard: Tab, Enter and Escape as a dialog has them.
 #pragma once
 
 #include "Win32Controls.h"
@@ -10,6 +10,9 @@
 
 #include <optional>
 #include <vector>
+
+namespace win32
+{
 
 class Win32Backend;
 
@@ -75,7 +78,6 @@ public:
 private:
     DWORD Style() const;
     DWORD ExStyle() const;
-    TSize ModelClient() const;
     // The client size, in device pixels, that a maximized form has once shown: its monitor's work
     // area less the frame, the borders of a maximized window lying beyond the work area.
     SIZE MaximizedClient() const;
@@ -95,11 +97,8 @@ private:
     void PaintOn(HDC dc, const RECT& area);
     ControlPeer* DrawnAt(POINT point) const;
     ControlPeer* ChildOwning(HWND window) const;
-    std::vector<ControlPeer*> TabOrdered() const;
-    std::vector<HWND> FocusChain() const override;
+    ControlPeer* PeerOf(const TControl& control) const;
     void FocusFirst();
-    void MoveFocus(bool backwards);
-    ControlPeer* DialogButton(bool (TButton::*role)() const) const;
 
     TForm& form_;
     Win32Backend& backend_;
@@ -107,7 +106,6 @@ private:
     UINT dpi_;
     std::vector<ControlPeer*> children_;
     bool shown_ = false;
-    mutable bool readingModel_ = false;
     std::optional<SIZE> lastClient_; // device pixels, while not minimized
     HWND focus_ = nullptr; // the control that had the keyboard when the form was left
     ControlPeer* pressed_ = nullptr;
@@ -115,3 +113,5 @@ private:
     SIZE bufferSize_ {};
     SolidBrush background_;
 };
+
+} // namespace win32

@@ -18,6 +18,7 @@
 
 #undef RT_RCDATA
 #undef FindResource
+#undef VK_TAB
 #undef VK_RETURN
 #undef VK_ESCAPE
 #undef VK_SPACE

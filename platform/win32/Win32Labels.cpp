@@ -4,6 +4,9 @@
 #include "Win32Convert.h"
 #include "Win32Fonts.h"
 
+namespace win32
+{
+
 namespace Win32Labels
 {
 
@@ -31,3 +34,5 @@ void Draw(HDC dc, const TLabel& label, const RECT& area, UINT dpi)
 }
 
 } // namespace Win32Labels
+
+} // namespace win32

@@ -6,9 +6,14 @@
 
 #include "Win32Headers.h"
 
+namespace win32
+{
+
 namespace Win32Labels
 {
 
 void Draw(HDC dc, const TLabel& label, const RECT& area, UINT dpi);
 
 } // namespace Win32Labels
+
+} // namespace win32

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+namespace win32
+{
+
 namespace
 {
 
@@ -60,3 +63,5 @@ HICON ProgramIcon(bool small)
     return static_cast<HICON>(LoadImageW(
         GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
+
+} // namespace win32

@@ -8,8 +8,13 @@
 
 #include <span>
 
+namespace win32
+{
+
 // Every RT_RCDATA resource of language French in the executable, by name. The names are as
 // windres stores them, in capitals; the platform compares names ignoring case.
 std::span<const Resource> ExecutableResources();
 
 HICON ProgramIcon(bool small);
+
+} // namespace win32

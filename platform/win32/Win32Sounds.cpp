@@ -3,6 +3,9 @@
 
 #include "Win32Headers.h"
 
+namespace win32
+{
+
 namespace Win32Sounds
 {
 
@@ -13,3 +16,5 @@ void Play(unsigned beepType)
 }
 
 } // namespace Win32Sounds
+
+} // namespace win32

@@ -8,6 +8,9 @@
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
 
+namespace win32
+{
+
 namespace
 {
 
@@ -34,7 +37,6 @@ TimerPeer::TimerPeer(TTimer& timer)
     : timer_(timer)
     , handle_(MakeWaitableTimer())
 {
-    Update(Change::Timer);
 }
 
 TimerPeer::~TimerPeer()
@@ -102,3 +104,5 @@ void TimerPeer::Fire(HANDLE handle)
     peer->armed_ = false;
     peer->Tick();
 }
+
+} // namespace win32

@@ -10,6 +10,9 @@
 
 #include <vector>
 
+namespace win32
+{
+
 class TimerPeer final : public Peer
 {
 public:
@@ -35,3 +38,5 @@ private:
     bool armed_ = false;
     TimerGrid grid_;
 };
+
+} // namespace win32

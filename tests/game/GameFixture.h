@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using headless::HeadlessBackend;
+
 class GameFixture : public testing::Test
 {
 protected:

@@ -18,6 +18,8 @@
 #include <optional>
 #include <set>
 
+using headless::HeadlessBackend;
+
 namespace fs = std::filesystem;
 
 namespace

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+using headless::HeadlessBackend;
+
 namespace
 {
 
@@ -133,7 +135,7 @@ public:
     };
     std::vector<Told> told;
 
-    std::unique_ptr<Peer> CreatePeer(TControl& control) override
+    std::unique_ptr<Peer> CreateFormPeer(TForm& control) override
     {
         return std::make_unique<ToldPeer>(control, told);
     }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using headless::HeadlessBackend;
+
 namespace
 {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using headless::HeadlessBackend;
+
 namespace
 {
 

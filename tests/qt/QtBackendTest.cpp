@@ -22,6 +22,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace qt;
+
 namespace
 {
 

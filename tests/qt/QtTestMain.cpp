@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+using namespace qt;
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

@@ -21,6 +21,8 @@
 #include <set>
 #include <stdexcept>
 
+using headless::HeadlessBackend;
+
 namespace
 {
 
