@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contract on the headless backend, the tests' own: the player's keys and clicks are played
 // by the backend's driver, in the modal loops, and inside the message boxes, which take the keys
-// a box takes (Enter and Escape dismiss it). Its timers tick only when a test says so, and it
-// has no keyboard focus: those cases do not apply.
+// a box takes (Enter and Escape dismiss it). The keyboard's place on a form is the player's own,
+// moved and answered as every desktop does (DialogKey), from the form's first Tab stop. Its
+// timers tick only when a test says so: those cases do not apply.
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/backends/GTestContract.h"
 
@@ -31,7 +32,6 @@ class HeadlessPlayer final : public Player
 public:
     std::string Name() const override { return "headless"; }
     bool Ticks() const override { return false; }
-    bool Focuses() const override { return false; }
 
     void Install(HeadlessBackend& backend)
     {
@@ -55,6 +55,8 @@ public:
     {
         steps_.clear();
         actions_.clear();
+        focusedForm_ = nullptr;
+        focused_ = nullptr;
     }
 
 private:
@@ -65,7 +67,7 @@ private:
             const Action action = actions_.front();
             actions_.pop_front();
             if (const Key* key = std::get_if<Key>(&action))
-                form->DoKeyDown(CodeOf(*key), ssNone);
+                KeyDown(*form, CodeOf(*key));
             else if (const CloseAction* close = std::get_if<CloseAction>(&action))
                 close->form->Close();
             else if (fail)
@@ -81,6 +83,24 @@ private:
         if (fail)
             fail("nothing more happens: the case waits for an event that never comes");
         form->SetModalResult(mrCancel);
+    }
+
+    // A key for the form: Tab, Enter and Escape as a dialog answers them, the others its own.
+    void KeyDown(TForm& form, Word code)
+    {
+        if (focusedForm_ != &form) {
+            // A form shown anew has the keyboard on its first Tab stop.
+            focusedForm_ = &form;
+            const auto stops = TabStops(form);
+            focused_ = stops.empty() ? nullptr : stops.front();
+        }
+        const TDialogKey answer = DialogKey(form, code, ssNone, focused_);
+        if (answer.action == TDialogKey::Focus)
+            focused_ = answer.target;
+        else if (answer.action == TDialogKey::Press)
+            answer.target->Click();
+        else
+            form.DoKeyDown(code, ssNone);
     }
 
     // A box's loop: it takes every key; Enter, Escape and "OK" end it.
@@ -112,6 +132,8 @@ private:
     std::deque<std::function<void()>> steps_;
     std::deque<Action> actions_;
     int inBox_ = 0;
+    const TForm* focusedForm_ = nullptr;
+    TControl* focused_ = nullptr;
 };
 
 HeadlessPlayer player;
