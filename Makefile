@@ -108,7 +108,7 @@ web: setup-tests
 			-DJPEG_INCLUDE_DIR=$(abspath $(WEB_BUILD))/deps/install/include \
 			-DJPEG_LIBRARY=$(abspath $(WEB_BUILD))/deps/install/lib/libjpeg.a $(CMAKE_FLAGS); }
 	@echo "Building the web site (the first time takes a few minutes)"
-	@$(WEB_NODE) cmake --build $(WEB_BUILD) --target brozets_site -j $(JOBS)
+	@$(WEB_NODE) cmake --build $(WEB_BUILD) --target brozets_site backend_contract_page -j $(JOBS)
 	@echo "The site is in $(abspath $(WEB_BUILD))/site/"
 
 # The site on this computer only, http://127.0.0.1:$(WEB_PORT)/, until Ctrl+C.
