@@ -83,8 +83,11 @@ def sound_rests(play):
         check(len(starts) == 1, f"{outcome}: {len(starts)} beeps started: {log}")
         beep = starts[0]
         after = log[log.index(beep) + 1:]
-        check(any(e["what"] == "running" for e in after), f"{outcome}: the sound never ran for the beep: {log}")
         rest = next(e for e in after if e["what"] == "suspended")
+        # The context's clock moves only while it runs. WebKit may dispatch the change to running
+        # after the context is suspended again, so that event can read "suspended" twice.
+        check(any(e["what"] == "running" for e in after) or rest["time"] > beep["time"],
+              f"{outcome}: the sound never ran for the beep: {log}")
         heard = rest["time"] - beep["time"]
         check(heard >= beep["length"] - 0.01,
               f"{outcome}: the sound rested {heard:.3f} s into a beep of {beep['length']:.3f} s: {log}")
