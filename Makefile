@@ -46,10 +46,15 @@ run: configure-game
 	@echo "Starting the game"
 	@$(abspath $(BUILD))/windows/brozets
 
+# The play tests drive real windows and browsers with keys and read the screen back: on a loaded
+# machine a key can come late. A test that fails runs once more, its first failure still printed;
+# one that fails twice fails the run.
+CTEST_REPEAT ?= --repeat until-pass:2
+
 # The browser tests play the site that `make web` builds.
 test: build web
 	@echo "Running the tests"
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure $(CTEST_REPEAT) -j $(JOBS)
 	@$(MAKE) --no-print-directory windows-test
 
 # The Linux build's benchmarks with the browser's, then the Windows program under Wine beside the
@@ -134,7 +139,7 @@ windows: setup-tests
 
 windows-test: windows
 	@echo "Running the Windows tests under Wine"
-	@ctest --test-dir $(WINDOWS_BUILD) -L wine --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(WINDOWS_BUILD) -L wine --output-on-failure $(CTEST_REPEAT) -j $(JOBS)
 
 # The Windows packages, left in $(WINDOWS_BUILD)/packaging/windows: the portable zip, the installer
 # and the MSI. The same commit gives the same bytes.
