@@ -21,7 +21,8 @@ void check(bool rule)
 // What the game can show, written out again here rather than taken from the reader.
 bool inGameForm(const std::string& entry)
 {
-    static const std::string_view accented = "\xE0\xE2\xE7\xE8\xE9\xEA\xEE\xEF\xF4\xFB";
+    static const std::string_view accented
+        = "\xE0\xE2\xE6\xE7\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xFB\xFC\xFF\x9C";
     if (entry.empty() || entry.size() > 16)
         return false;
     return std::ranges::all_of(entry, [](char c) {
