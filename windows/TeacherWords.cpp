@@ -19,13 +19,15 @@ std::string shown(const fs::path& path)
     return Utf8ToWindows1252(path.string());
 }
 
-// What the problems of one file are headed with: whether it is used.
+// What the problems of one file are headed with: whether it is used, and if not, which list
+// stands in for it: the set-up's of the same name when it has one, else the game's.
 std::string heading(const TeacherLists& lists, const fs::path& file)
 {
     for (const ListFile& rejected : lists.rejected) {
         if (rejected.file == file) {
-            return shown(file) + " : non utilis\xE9, la liste " + rejected.name
-                + " du jeu est prise \xE0 sa place";
+            const char* const instead = lists.Find(rejected.name) ? " des r\xE9glages" : " du jeu";
+            return shown(file) + " : non utilis\xE9, la liste " + rejected.name + instead
+                + " est prise \xE0 sa place";
         }
     }
     return shown(file) + " : utilis\xE9, \xE0 v\xE9rifier";

@@ -213,6 +213,30 @@ TEST_F(TeacherListsGame, aSetUpBesideTheListsShapesTheGameAndItsFaultIsToldWithT
     EXPECT_TRUE(InstalledResourceOverrides().empty()) << "nothing left installed";
 }
 
+// A teacher's file left out while the set-up has a list of the same name: the box says that the
+// set-up's list is played in its place, and the game's words are the set-up's.
+TEST_F(TeacherListsGame, aRejectedFileIsToldReplacedByTheSetUpsListOfTheSameName)
+{
+    Write(Words("home") / "CONJ.txt", "et\nou2\n");
+    Write(Words("school") / "REGLAGES.txt",
+        "brozets-reglages 1\nquestions = 5\ncategories = NOMS, CONJ\n[CONJ]\nmais\ndonc\n");
+    const auto asked = RunOneGame();
+
+    const std::vector<std::string> messages = backend.Messages();
+    ASSERT_FALSE(messages.empty());
+    const std::string conj = (Words("home") / "CONJ.txt").string();
+    EXPECT_TRUE(messages[0].starts_with("Listes de mots de l'enseignant\n\n" + conj
+        + " : non utilis\xE9, la liste CONJ des r\xE9glages est prise \xE0 sa place\n"
+          "- ligne 2, \xAB ou2 \xBB : caract\xE8re \xAB 2 \xBB non permis\n"))
+        << messages[0];
+    ASSERT_EQ(asked.size(), 5u);
+    for (const auto& [list, word] : asked) {
+        if (list == "CONJ") {
+            EXPECT_TRUE(word == "mais" || word == "donc") << word;
+        }
+    }
+}
+
 // With the review on, the program has the review window, which comes after a game with mistakes.
 TEST_F(TeacherListsGame, aSetUpWithTheReviewShowsTheMistakesAfterTheGame)
 {
