@@ -17,7 +17,8 @@
 # screen is 1280x800 and MANAGER (openbox, xfwm4, icewm, ...) runs on it, with title bars as
 # players see them; without, there is no window manager at all. With --scale N, Qt draws at N
 # device pixels per logical one (QT_SCALE_FACTOR): a shorter game that checks the windows stay on
-# the screen and the layout fits. The screenshots go to OUTDIR; with
+# the screen and the layout fits. With --setup, a teacher's set-up and lists in the account's data
+# folder, and a game played by them instead (play_setup). The screenshots go to OUTDIR; with
 # --docs, they are also written, made small, into DIR (start-window.png, question.png,
 # message.png, rules.png). Needs Xvfb, xdotool, xwininfo, xprop and ImageMagick; every wait is
 # bounded.
@@ -27,16 +28,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/testlib.sh" || exit 1
 docs=""
 wm=""
 scale=1
+setup=0
 while [[ ${1:-} == --* ]]; do
     case $1 in
     --docs) docs=${2:?--docs needs a folder} ;;
     --wm) wm=${2:?--wm needs a window manager} ;;
     --scale) scale=${2:?--scale needs a ratio} ;;
+    --setup) setup=1 && shift && continue ;;
     *) break ;;
     esac
     shift 2
 done
-need_arguments 4 "[--docs DIR] [--wm MANAGER] [--scale N] BROZETS ASK_CLOSE ASK_MAXIMIZE OUTDIR" "$@"
+need_arguments 4 "[--docs DIR] [--wm MANAGER] [--scale N] [--setup] BROZETS ASK_CLOSE ASK_MAXIMIZE OUTDIR" "$@"
 [[ $scale =~ ^[1-9]$ ]] || { echo "--scale takes a whole ratio, 1 to 9" >&2; exit 2; }
 program=$1
 ask_close=$2
@@ -274,6 +277,8 @@ ink()
 # The falling word: the only thing drawn in the game window right of the labels and above the
 # baskets (the tallest basket picture is 233 pixels high).
 source "$(dirname "${BASH_SOURCE[0]}")/../support/falling_word.sh" || exit 1
+# The set-up's game: its lists, its baskets, the words it asks.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/setup_game.sh" || exit 1
 
 # gold_at FILE X Y: takes a screenshot into FILE; true if its pixel X,Y is the windows' gold.
 gold_at()
@@ -412,6 +417,17 @@ game_from_keyboard()
     read -r gx gy gw gh <<<"$(geometry "$game_window")"
 }
 
+# end_program: closing the start window ends the program, with code 0.
+end_program()
+{
+    "$ask_close" "$start_window" || fail "cannot ask the start window to close"
+    poll 15 program_ended || fail "the program is still running after its start window closed"
+    wait "$game_pid"
+    local code=$?
+    game_pid=""
+    ((code == 0)) || fail "the program ended with code $code"
+}
+
 # At a device pixel ratio above 1: the start window keeps its title bar on the screen, the first
 # game fills the screen with its baskets laid out for the window as shown, and the program ends
 # cleanly. Screenshots start-window-xN.png and question-xN.png.
@@ -446,13 +462,136 @@ play_scaled()
 
     "$ask_close" "$game_window" || fail "cannot ask the game window to close"
     poll 10 hidden "$game_window" || fail "the game window stays open when asked to close"
-    "$ask_close" "$start_window" || fail "cannot ask the start window to close"
-    poll 15 program_ended || fail "the program is still running after its start window closed"
-    wait "$game_pid"
-    local code=$?
-    game_pid=""
-    ((code == 0)) || fail "the program ended with code $code"
+    end_program
     step "the program ended with code 0; played in $(($(date +%s) - started)) s at ratio $scale"
+    exit 0
+}
+
+# box_height: the height of the message box open now, which grows with its lines of text.
+box_height()
+{
+    local _x _y _w h
+    read -r _x _y _w h <<<"$(geometry "$box_window")"
+    echo "$h"
+}
+
+setup_questions=10
+
+# frame_asked ID: what the window asks of the window manager (its Motif hints, its type, its
+# state) and, under a manager, what the manager allows it, one a line.
+frame_asked()
+{
+    xprop -id "$1" _MOTIF_WM_HINTS _NET_WM_WINDOW_TYPE _NET_WM_STATE 2>/dev/null
+    [[ -z $wm ]] || xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | tr -d ' ' | tr ',=' '\n\n' | sort
+}
+
+# play_questions COUNT NAME WRONG...: COUNT questions of a game, each word pushed into its basket
+# (a long word the nouns', a short one the verbs'), except at the question numbers WRONG: steered
+# off the window's left edge there (missed) when the number is odd, into the other basket (wrong)
+# when it is even. Each box is closed with Enter and Escape in turn. Each word is kept as drawn at
+# the top, in $work/NAME-N.png; the box of each answer is checked against those before: "Juste !"
+# and "Raté !" of one line, "Faux !" taller, the final score of two lines between them. Ends once
+# the final score's box is closed. Sets answer_h, the height of a box of one line.
+answer_h=0
+box_frame=""
+play_questions()
+{
+    local count=$1 name=$2 question aimed h key wrong_h=0 final_h
+    shift 2
+    for ((question = 1; question <= count; ++question)); do
+        aim_word "$name" "$question" "$@"
+        push_down_until_message
+        wait_frame "$box_window"
+        [[ -n $box_frame ]] || box_frame=$(frame_asked "$box_window")
+        h=$(box_height)
+        if [[ $aimed == wrong ]]; then
+            ((answer_h == 0 || h > answer_h)) || fail "$name, question $question: the box of a wrong answer is no taller than one of a line"
+            wrong_h=$h
+        elif ((answer_h == 0)); then
+            answer_h=$h
+        else
+            ((h == answer_h)) || fail "$name, question $question: a box ${h} high, not $answer_h as one of a line"
+        fi
+        key=Return
+        ((question % 2)) || key=Escape
+        dismiss "$key"
+        ((question < count)) && new_word_at_top
+    done
+    # The final score comes after the last answer's box, and no question after it.
+    poll 10 message_box || fail "$name: no final score after $count questions"
+    wait_frame "$box_window"
+    final_h=$(box_height)
+    ((final_h > answer_h && (wrong_h == 0 || final_h < wrong_h))) \
+        || fail "$name: the box after $count questions is $final_h high: not two lines (one line is $answer_h, three $wrong_h)"
+    shot "$work/final.png"
+    xdotool key Return
+    poll 10 hidden "$box_window" || fail "$name: the final score's box stays open after Enter"
+    poll 10 hidden "$game_window" || fail "$name: the game window stays after the final score"
+    step "$name: $count questions, then the final score"
+}
+
+# play_setup: the game as the teacher's set-up shapes it, from the keyboard: two baskets, ten
+# questions at 16 pixels a second, three mistakes planted (two missed, one wrong), the review
+# listing them, "Rejouer ces mots" asking those three words and no other, one missed again and its
+# own review, closed with Escape.
+play_setup()
+{
+    game_from_keyboard
+    poll 10 focused_is "$game_window" || fail "the game window does not have the keyboard"
+    upper_area="$((gw - 250))x$((530 - 768 + gh))+$((gx + 250))+$gy"
+    setup_game_shown
+    cp "$work/now.png" "$out/setup-question.png"
+
+    play_questions "$setup_questions" game 3 6 9
+    # The review: its heading and one line for each mistake, "Rejouer ces mots" on the keyboard.
+    local review rx ry rw rh
+    review=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brozets - Tes erreurs$' 2>/dev/null | head -n 1)
+    [[ -n $review ]] || fail "no review of the mistakes after the final score"
+    wait_frame "$review"
+    poll 3 centred "$review" || fail "the review window is at $win_x,$win_y, not centred"
+    read -r rx ry rw rh <<<"$(geometry "$review")"
+    owned_by "$review" "$start_window"
+    asks "Brozets - Tes erreurs" "$review" close -minimize -maximize
+    allows "Brozets - Tes erreurs" "$review" CLOSE -RESIZE -MAXIMIZE_HORZ -MAXIMIZE_VERT
+    # The frame of the message boxes: the same buttons, the same functions.
+    [[ $(frame_asked "$review") == "$box_frame" ]] \
+        || fail "the review window asks for another frame than a message box's:
+$(frame_asked "$review")
+not:
+$box_frame"
+    poll 10 focused_is "$review" || fail "the review window does not have the keyboard"
+    poll 15 gold_at "$work/review.png" $((rx + 4)) $((ry + rh - 4)) || fail "the review window is not drawn"
+    "$convert" "$work/review.png" -crop "$((rw + fl + fr))x$((rh + ft + fb))+$((rx - fl))+$((ry - ft))" +repage \
+        "$out/review.png"
+    # Its text, above the buttons (33 high, 24 above the bottom edge).
+    local rows
+    rows=$(text_rows "$work/review.png" "${rw}x$((rh - 33 - 24 - 6))+$rx+$ry")
+    ((rows == 1 + 3)) || fail "the review shows $rows rows of text, not its heading and three mistakes"
+    step "review window $review: three mistakes"
+
+    # Enter presses "Rejouer ces mots": a game of those three words, none other; one missed again.
+    xdotool key Return
+    poll 10 hidden "$review" || fail "the review window stays open after Enter"
+    poll 20 viewable "$game_window" || fail "no game after \"Rejouer ces mots\""
+    give_keyboard "$game_window"
+    play_questions 3 replay 1
+    replay_asks 3 3 6 9
+    step "the replay asked the three mistakes"
+
+    # The replay's own mistake, reviewed in turn: one line; Escape closes it.
+    poll 20 viewable "$review" || fail "no review after a replay with a mistake"
+    poll 10 focused_is "$review" || fail "the second review does not have the keyboard"
+    read -r rx ry rw rh <<<"$(geometry "$review")"
+    poll 15 gold_at "$work/review2.png" $((rx + 4)) $((ry + rh - 4)) || fail "the second review is not drawn"
+    rows=$(text_rows "$work/review2.png" "${rw}x$((rh - 33 - 24 - 6))+$rx+$ry")
+    ((rows == 1 + 1)) || fail "the second review shows $rows rows of text, not its heading and one mistake"
+    xdotool key Escape
+    poll 10 hidden "$review" || fail "the review window stays open after Escape"
+    give_keyboard "$start_window"
+    step "the second review closed with Escape"
+
+    end_program
+    step "the set-up played through in $(($(date +%s) - started)) s"
     exit 0
 }
 
@@ -483,6 +622,10 @@ if [[ -n $wm ]]; then
 fi
 
 # --- The start window.
+if ((setup)); then
+    write_setup "$work/data/brozets/words" "$setup_questions"
+    export XDG_DATA_HOME=$work/data
+fi
 background game_pid "$program" >"$work/program.log" 2>&1
 # Drawn in gold, in the corner left of the drills.
 if ((scale > 1)); then
@@ -515,6 +658,7 @@ drill_is()
 }
 [[ $(drill_chosen) == 0 ]] || fail "the drill chosen at start is not \"Types de mots\": $(drill_chosen)"
 step "start window $start_window at $sx,$sy"
+((setup)) && play_setup
 
 # --- A game of "Types de mots", started from the keyboard: the drills have the focus, Tab goes
 # to "Commencer", Space presses it.
