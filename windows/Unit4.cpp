@@ -22,7 +22,8 @@ TForm4::TForm4(TComponent* owner)
 {
     SetName("Form4");
     SetCaption("Brozets - Tes erreurs");
-    SetBorderStyle(TBorderStyle::bsSingle);
+    // A dialog's frame, as a message box's: its close box alone.
+    SetBorderStyle(TBorderStyle::bsDialog);
     SetBorderIcons(biSystemMenu);
     SetPosition(TPosition::poScreenCenter);
     SetFont({"MS Sans Serif", 11, 0, clWindowText});
