@@ -27,22 +27,14 @@ write_setup()
     done
 }
 
-# setup_game_shown: the game window just opened, with the falling word: the set-up's two baskets
-# (nothing at the bottom left, as in a game of five) laid out as any game's; then the word's pace,
-# over two seconds, told as the fall is told elsewhere. A loaded machine only slows the word
-# (missed ticks are dropped), so a word faster than halfway to the game's own 64 pixels a second
-# falls at a pace that is not the set-up's.
+# setup_game_shown: the game window just opened, with the falling word: first its pace, over two
+# seconds, told as the fall is told elsewhere. A loaded machine only slows the word (missed ticks
+# are dropped), so a word faster than halfway to the game's own 64 pixels a second falls at a pace
+# that is not the set-up's. Then the set-up's two baskets (nothing at the bottom left, as in a game
+# of five), laid out as any game's.
 setup_game_shown()
 {
     poll 15 find_word || fail "no falling word"
-    [[ -z $(ink "$work/now.png" "1x200+$((gx + 100))+$((gy + gh - 208))") ]] \
-        || fail "a basket at the bottom left: not the set-up's two categories"
-    local b
-    for b in 1 2; do
-        [[ -n $(ink "$work/now.png" "1x200+$(basket_centre $b)+$((gy + gh - 208))") ]] \
-            || fail "no basket $b of two"
-    done
-    check_layout "$work/now.png"
     local t0 t1 y0 speed
     t0=$(date +%s%N)
     find_word
@@ -55,6 +47,14 @@ setup_game_shown()
     ((word_y > y0)) || fail "the word does not fall"
     ((speed < (setup_pace + 64) * 10 / 2)) \
         || fail "the word falls at $((speed / 10)) pixels a second, not at the set-up's $setup_pace"
+    [[ -z $(ink "$work/now.png" "1x200+$((gx + 100))+$((gy + gh - 208))") ]] \
+        || fail "a basket at the bottom left: not the set-up's two categories"
+    local b
+    for b in 1 2; do
+        [[ -n $(ink "$work/now.png" "1x200+$(basket_centre $b)+$((gy + gh - 208))") ]] \
+            || fail "no basket $b of two"
+    done
+    check_layout "$work/now.png"
 }
 
 # word_basket: the basket of the falling word, 1 (the nouns') or 2 (the verbs').

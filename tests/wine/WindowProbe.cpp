@@ -5,6 +5,10 @@
 //                               the screen, one a line in UTF-8, each between two bars
 //   window_probe restore TITLE  restores it from maximized or minimized, as its title bar's
 //                               button or the task bar does
+//   window_probe text TITLE     the text of the static text controls of every window of that
+//                               title (a message box's message), in UTF-8, one control a line
+//   window_probe frame TITLE    the frame of the window in front, when it has that title: the
+//                               words for its border and title-bar buttons, on one line
 //
 // Ends with 1 when there is no such window (or text box), 2 on a wrong command line.
 #include <windows.h>
@@ -26,6 +30,41 @@ std::string Utf8(const std::wstring& text)
     return bytes;
 }
 
+// The text of a window or control, as it crosses from the other program.
+std::wstring TextOf(HWND window)
+{
+    const auto length = static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(
+        window, WM_GETTEXT, static_cast<WPARAM>(length + 1), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+struct TextSearch {
+    const wchar_t* title;
+    int found = 0;
+};
+
+BOOL CALLBACK PrintStatic(HWND control, LPARAM)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(control, name, 16);
+    if (lstrcmpiW(name, L"STATIC") == 0)
+        std::printf("%s\n", Utf8(TextOf(control)).c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK PrintTextOfTitled(HWND window, LPARAM search)
+{
+    auto& wanted = *reinterpret_cast<TextSearch*>(search);
+    if (TextOf(window) == wanted.title) {
+        ++wanted.found;
+        EnumChildWindows(window, PrintStatic, 0);
+    }
+    return TRUE;
+}
+
 } // namespace
 
 int main()
@@ -33,9 +72,40 @@ int main()
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     const std::wstring command = arguments && count == 3 ? arguments[1] : L"";
-    if (command != L"lines" && command != L"restore") {
-        std::fprintf(stderr, "usage: window_probe lines|restore TITLE\n");
+    if (command != L"lines" && command != L"restore" && command != L"text" && command != L"frame") {
+        std::fprintf(stderr, "usage: window_probe lines|restore|text|frame TITLE\n");
         return 2;
+    }
+    if (command == L"frame") {
+        const HWND front = GetForegroundWindow();
+        if (!front || TextOf(front) != arguments[2]) {
+            std::fprintf(stderr, "window_probe: the window in front has another title\n");
+            return 1;
+        }
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(front, GWL_STYLE));
+        const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(front, GWL_EXSTYLE));
+        const struct {
+            bool set;
+            const char* word;
+        } parts[] = {
+            {(style & WS_CAPTION) == WS_CAPTION, "title-bar"},
+            {(style & WS_THICKFRAME) != 0, "sizing-border"},
+            {(exStyle & WS_EX_DLGMODALFRAME) != 0, "dialog-border"},
+            {(style & WS_SYSMENU) != 0, "system-menu"},
+            {(style & WS_MINIMIZEBOX) != 0, "minimize-box"},
+            {(style & WS_MAXIMIZEBOX) != 0, "maximize-box"},
+        };
+        for (const auto& part : parts) {
+            if (part.set)
+                std::printf("%s ", part.word);
+        }
+        std::printf("\n");
+        return 0;
+    }
+    if (command == L"text") {
+        TextSearch search {arguments[2]};
+        EnumWindows(PrintTextOfTitled, reinterpret_cast<LPARAM>(&search));
+        return search.found > 0 ? 0 : 1;
     }
     const HWND window = FindWindowW(nullptr, arguments[2]);
     if (!window) {
@@ -51,12 +121,9 @@ int main()
         std::fprintf(stderr, "window_probe: no text box in that window\n");
         return 1;
     }
-    // The text crosses from the other program; the lines' starts are plain numbers.
-    const auto length = static_cast<int>(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0));
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(
-        box, WM_GETTEXT, static_cast<WPARAM>(length + 1), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
+    // The lines' starts are plain numbers.
+    const std::wstring text = TextOf(box);
+    const auto length = static_cast<int>(text.size());
     const auto lines = static_cast<int>(SendMessageW(box, EM_GETLINECOUNT, 0, 0));
     for (int line = 0; line < lines; ++line) {
         const auto start

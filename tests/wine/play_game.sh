@@ -9,7 +9,11 @@
 # leave, the final score, the rules opened and closed with the word going on where it stood, and
 # the game window closed in mid-game.
 #
-#   play_game.sh [--docs DIR] BROZETS_EXE PREFIX OUTDIR
+#   play_game.sh [--docs DIR] [--setup WITH_ENVIRONMENT WINDOW_PROBE] BROZETS_EXE PREFIX OUTDIR
+#
+# With --setup, a short game by a teacher's set-up and lists in %APPDATA%'s folder instead
+# (play_setup): WITH_ENVIRONMENT starts the program with that %APPDATA%, WINDOW_PROBE reads the
+# final score's box.
 #
 # PREFIX is the Wine prefix, made by desktop-prefix.sh --unmanaged if it is not there. Wine draws the windows'
 # frames itself here, so a window's client area is found on the screen as its gold. Screenshots go
@@ -21,11 +25,21 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/testlib.sh" || exit 1
 
 docs=""
-if [[ ${1:-} == --docs ]]; then
-    docs=${2:?--docs needs a folder}
+with_environment=""
+window_probe=""
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+    --docs) docs=${2:?--docs needs a folder} ;;
+    --setup)
+        with_environment=$(realpath "${2:?--setup needs WITH_ENVIRONMENT and WINDOW_PROBE}")
+        window_probe=$(realpath "${3:?--setup needs WITH_ENVIRONMENT and WINDOW_PROBE}")
+        shift
+        ;;
+    *) break ;;
+    esac
     shift 2
-fi
-need_arguments 3 "[--docs DIR] BROZETS_EXE PREFIX OUTDIR" "$@"
+done
+need_arguments 3 "[--docs DIR] [--setup WITH_ENVIRONMENT WINDOW_PROBE] BROZETS_EXE PREFIX OUTDIR" "$@"
 program=$(realpath "$1")
 prefix=$(realpath -m "$2")
 out=$3
@@ -171,6 +185,8 @@ centred()
 
 # The falling word: what is drawn right of the labels and above the baskets.
 source "$here/../support/falling_word.sh" || exit 1
+# The set-up's game: its lists, its baskets, the words it asks.
+source "$here/../support/setup_game.sh" || exit 1
 
 # The message box: a window titled "Brozets" other than the game window. Sets box_window.
 message_box()
@@ -313,6 +329,107 @@ play_whole_game()
     ((rights > 0)) || fail "no right answer in a whole game of $1 with $2 baskets"
 }
 
+# final_score: the text of the final score's box, as the box's own text control holds it.
+final_score()
+{
+    WINEDEBUG=-all wine "$window_probe" text Brozets 2>/dev/null | tr -d '\r' | grep '^Score final'
+}
+
+# frame_of TITLE: the frame of the window in front, titled TITLE, as Windows styles it.
+frame_of()
+{
+    WINEDEBUG=-all wine "$window_probe" frame "$1" 2>/dev/null | tr -d '\r'
+}
+
+box_frame=""
+# play_questions COUNT NAME WRONG...: COUNT questions, each word pushed into its basket (a long
+# word the nouns', a short one the verbs'), except at the question numbers WRONG: steered off the
+# window's left edge (missed) when odd, into the other basket (wrong) when even; each box of the
+# kind its answer calls for, closed with Enter and Escape in turn. Each word is kept as drawn at
+# the top, in $work/NAME-N.png. Then the final score: "Score final : RIGHT/COUNT".
+play_questions()
+{
+    local count=$1 name=$2 question aimed key rights=0
+    shift 2
+    for ((question = 1; question <= count; ++question)); do
+        aim_word "$name" "$question" "$@"
+        [[ $aimed == right ]] && rights=$((rights + 1))
+        push_down_until_message
+        check_message_box
+        [[ -n $box_frame ]] || box_frame=$(frame_of Brozets)
+        if [[ $aimed == wrong ]]; then
+            (($(box_lines) == 3)) || fail "$name, question $question: a wrong answer's box is not three lines"
+        else
+            (($(box_lines) == 1)) || fail "$name, question $question: the box is not one line (text $box_h high)"
+        fi
+        key=Return
+        ((question % 2)) || key=Escape
+        dismiss "$key"
+    done
+    poll 10 message_box || fail "$name: no final score after $count questions"
+    check_message_box
+    local score
+    score=$(final_score)
+    [[ $score == "Score final : $rights/$count" ]] \
+        || fail "$name: the final box reads \"$score\", not \"Score final : $rights/$count\""
+    dismiss Return
+    poll 10 hidden "$game_window" || fail "$name: the game window stays after the final score"
+    step "$name: $count questions, \"$score\""
+}
+
+# review_rows FILE: the rows of text of the review window above its buttons (33 high, 24 above
+# the bottom edge of its client area).
+review_rows()
+{
+    text_rows "$1" "${cw}x$((ch - 33 - 24 - 6))+$cx+$cy"
+}
+
+# play_setup: the game as the teacher's set-up shapes it, from the keyboard: two baskets, five
+# questions at 16 pixels a second, two mistakes planted (one wrong, one missed), the review listing
+# them, "Rejouer ces mots" asking those two words and no other, and no review after a replay
+# without a mistake.
+play_setup()
+{
+    game_from_keyboard 0
+    setup_game_shown
+
+    play_questions 5 game 2 3
+    window_drawn "Brozets - Tes erreurs" "$work/review.png"
+    local review=$window
+    centred "Brozets - Tes erreurs"
+    poll 10 focused_is "$review" || fail "the review window does not have the keyboard"
+    # The frame of the message boxes: a dialog's border, its close box alone.
+    local frame
+    frame=$(frame_of "Brozets - Tes erreurs")
+    [[ -n $box_frame && $frame == "$box_frame" ]] \
+        || fail "the review window's frame is \"$frame\", not a message box's \"$box_frame\""
+    convert "$work/review.png" -crop "${ww}x$wh+$wx+$wy" +repage "$out/review.png"
+    local rows
+    rows=$(review_rows "$work/review.png")
+    ((rows == 1 + 2)) || fail "the review shows $rows rows of text, not its heading and two mistakes"
+    step "review window $review: two mistakes"
+
+    xdotool key Return
+    poll 10 hidden "$review" || fail "the review window stays open after Enter"
+    poll 20 viewable "$game_window" || fail "no game after \"Rejouer ces mots\""
+    poll 10 focused_is "$game_window" || fail "the replay's game window does not have the keyboard"
+    play_questions 2 replay
+    replay_asks 2 2 3
+    step "the replay asked the two mistakes"
+    sleep 1
+    titled "Brozets - Tes erreurs" >/dev/null && fail "a review after a replay without a mistake"
+    poll 10 focused_is "$start_window" || fail "the start window does not get the keyboard back"
+
+    close_box "$start_window"
+    poll 20 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the program still runs after its start window closed"
+    wait "$game_pid"
+    local code=$?
+    game_pid=""
+    ((code == 0)) || fail "the program ended with code $code"
+    step "the set-up played through in $(($(date +%s) - started)) s"
+    exit 0
+}
+
 started=$(date +%s)
 step "setting up the Wine prefix $prefix"
 # Unmanaged: the checks below find the client areas inside the frames that Wine draws, and click
@@ -327,7 +444,14 @@ poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || 
 step "display $DISPLAY, openbox"
 
 # --- The start window.
-background game_pid wine "$program" >"$work/program.log" 2>&1
+if [[ -n $with_environment ]]; then
+    # A teacher's set-up and lists in %APPDATA%'s folder, none in %PROGRAMDATA%'s.
+    write_setup "$work/appdata/Brozets/words" 5
+    background game_pid wine "$with_environment" "APPDATA=Z:$work/appdata" \
+        "PROGRAMDATA=Z:$work/programdata" -- "$program" >"$work/program.log" 2>&1
+else
+    background game_pid wine "$program" >"$work/program.log" 2>&1
+fi
 window_drawn "-- Brozets --" "$work/start.png"
 start_window=$window
 ((cw == 688 && ch == 446)) || fail "the start window's client area is ${cw}x$ch, not 688x446"
@@ -335,6 +459,7 @@ centred "-- Brozets --"
 convert "$work/start.png" -crop "${ww}x$wh+$wx+$wy" +repage "$out/start-window.png"
 sx=$cx sy=$cy
 step "start window $start_window, client at $sx,$sy"
+[[ -n $with_environment ]] && play_setup
 
 # --- A game of "Types de mots": its layout, the fall, the steering, the rules, then closed in
 # mid-game.

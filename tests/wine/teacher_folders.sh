@@ -4,7 +4,8 @@
 # tests' NO_TEACHER_LISTS_COMMAND, only the two folders of the build that do not exist; with
 # folders of the test's own, %APPDATA%\Brozets\words first, then %PROGRAMDATA%\Brozets\words,
 # read through the wide environment (the account's folder is named in letters Windows-1252 does
-# not have); with %APPDATA% empty, the machine's folder alone.
+# not have); with %APPDATA% empty, the machine's folder alone; a teacher's set-up, REGLAGES.txt,
+# beside the account's lists, good and bad.
 #
 #   teacher_folders.sh WINE_RUN PREFIX PROGRAM -- NO_TEACHER_LISTS_COMMAND...
 set -uo pipefail
@@ -74,5 +75,28 @@ out=$(check_words "APPDATA=" "PROGRAMDATA=Z:$machine")
     || fail "with APPDATA empty, the folders read are:"$'\n'"$(folders_told "$out")"
 grep -qE '^  NOMS +1 mot  .*\\ecole\\Brozets\\words\\NOMS\.txt$' <<<"$out" \
     || fail "with APPDATA empty, NOMS is not the machine's: $(grep NOMS <<<"$out")"
+
+# A teacher's set-up beside the account's lists: what it sets, its list counted with the others;
+# a bad one told at its lines, with status 1.
+printf 'brozets-reglages 1\r\nquestions = 10\r\nvitesse = 32\r\n[CONJ]\r\net\r\ndonc\r\n' \
+    >"$account/Brozets/words/REGLAGES.txt"
+out=$(check_words "APPDATA=Z:$account" "PROGRAMDATA=Z:$machine")
+status=$?
+((status == 0)) || fail "a good set-up: --check-words ends with status $status: $out"
+grep -qE '^R.glages : .*ucja\\Brozets\\words\\REGLAGES\.txt$' <<<"$out" \
+    && grep -qx '  questions : 10' <<<"$out" && grep -qx '  vitesse : 32 pixels par seconde' <<<"$out" \
+    || fail "the set-up is not reported: $out"
+grep -qE '^  CONJ +2 mots  .*\\REGLAGES\.txt$' <<<"$out" || fail "CONJ is not the set-up's list: $(grep CONJ <<<"$out")"
+printf 'brozets-reglages 1\nquestions = 30\nvitesse = 16\nrevue = peut-etre\n' >"$account/Brozets/words/REGLAGES.txt"
+out=$(check_words "APPDATA=Z:$account" "PROGRAMDATA=Z:$machine")
+status=$?
+((status == 1)) || fail "a bad set-up: --check-words ends with status $status: $out"
+for line in "Problèmes des réglages (laissés de côté) :" \
+    "  - ligne 2 : « questions = 30 » : une partie a de 5 à 20 questions" \
+    "  vitesse : 16 pixels par seconde"; do
+    grep -qxF -- "$line" <<<"$out" || fail "a bad set-up: no line \"$line\" in: $out"
+done
+grep -qE '^  - ligne 4 : « revue = peut-etre »' <<<"$out" || fail "a bad set-up: its line 4 is not told: $out"
+grep -qx '  questions :.*' <<<"$out" && fail "a bad set-up: its number of questions is used: $out"
 
 passed "A teacher's lists under Wine: %APPDATA%, then %PROGRAMDATA%, from the wide environment"
