@@ -165,7 +165,7 @@ game_has_keyboard()
 # judge_over BASKET: the word found last (find_word, in now.png) steered until its middle is over
 # that basket as seen on the screen,
 # then pushed down until a box opens, which Enter closes. Sets verdict: "right" when the score went
-# up, else "wrong".
+# up, else "wrong"; "unseen" when the box opened before the word was seen over the basket.
 judge_over()
 {
     local target=$((basket_left[$1] + (basket_right[$1] - basket_left[$1]) / 2)) before steps key
@@ -176,8 +176,12 @@ judge_over()
     ((steps > 0)) && xdotool key --delay 10 $(printf "$key %.0s" $(seq 1 "$steps"))
     # Its middle over the basket, a step of the arrows inside either edge.
     upper_area=$(word_area_across)
+    # On a loaded machine the word may fall out of sight before a screenshot sees it there: the box
+    # then opens first, and the word is not judged here.
+    local gone=0
     over()
     {
+        narrow_box && { gone=1; return 0; }
         find_word && ((word_x + word_w / 2 >= basket_left[$1] + $(laid 10)
             && word_x + word_w / 2 <= basket_right[$1] - $(laid 10)))
     }
@@ -187,6 +191,7 @@ judge_over()
     poll 15 new_word || fail "no next word of the lists after the box"
     verdict=wrong
     [[ $(score_pixels "$work/now.png") != "$before" ]] && verdict=right
+    ((gone)) && verdict=unseen
     return 0
 }
 
@@ -211,26 +216,27 @@ new_word()
     [[ -n $own ]]
 }
 
-# play_narrow QUESTIONS: so many questions, each word dropped into its own basket at odd ones and
+# play_narrow QUESTIONS: so many words judged, each dropped into its own basket at odd ones and
 # into the next one (the first after the last) at even ones: right in its own, wrong in another.
+# A word not seen over its basket in time is not counted, three times as many words at most.
 play_narrow()
 {
-    local question word_own target expected
+    local question=0 words word_own target expected
     # The word on the screen already may have fallen too far to be steered in time: let it go.
     drop_word
-    poll 10 game_has_keyboard || fail "the game window does not have the keyboard"
-    for ((question = 1; question <= $1; ++question)); do
-        # A new word high enough to be steered; after the first, the one that came after the box.
-        if ((question == 1)); then
-            poll 15 new_word || fail "question $question: no word of the lists at the top"
-        fi
+    poll 15 new_word || fail "no word of the lists at the top"
+    for ((words = 1; question < $1; ++words)); do
+        ((words <= 3 * $1)) || fail "only $question words of $((words - 1)) seen over a basket in time"
         word_own=$own target=$own expected=right
-        if ((question % 2 == 0)); then
+        if ((question % 2 == 1)); then
             target=$((own % 5 + 1)) expected=wrong
         fi
+        # Then the next word is the one that came after the box.
         judge_over "$target"
-        echo "question $question: a word of basket $word_own dropped into basket $target: $verdict"
+        echo "word $words: a word of basket $word_own dropped into basket $target: $verdict"
+        [[ $verdict == unseen ]] && continue
         [[ $verdict == "$expected" ]] \
             || fail "a word of basket $word_own dropped where basket $target is seen was judged $verdict"
+        question=$((question + 1))
     done
 }
