@@ -116,7 +116,11 @@ private:
         if (scale != 1)
             painter.scale(scale, scale);
         painter.setPen(ToQColor(label_.Font().Color));
-        const QFont font = ToQFont(label_.Font());
+        QFont font = ToQFont(label_.Font());
+        // Scaled, the letters keep their advances in proportion, as the label was measured: the
+        // hinting of another size would widen some of them beyond its edge.
+        if (scale != 1)
+            font.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetrics metrics(font);
         int baseline = metrics.ascent();
         for (const std::string& text : label_.Lines()) {
