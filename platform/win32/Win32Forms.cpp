@@ -213,13 +213,10 @@ std::optional<TSize> FormPeer::ClientSize() const
     const auto device = DeviceClientSize();
     if (!device)
         return std::nullopt;
-    return FitOf(*device).Client;
-}
-
-double FormPeer::Scale() const
-{
-    const auto device = DeviceClientSize();
-    return device ? FitOf(*device).Scale : 1;
+    // Drawn from now on at the scale of the size it is laid out for.
+    const ScreenFit fit = FitOf(*device);
+    scale_ = fit.Scale;
+    return fit.Client;
 }
 
 void FormPeer::Adopt(ControlPeer* child)
@@ -583,8 +580,11 @@ LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
+        if (wParam != SIZE_MINIMIZED) {
             lastClient_ = SIZE {LOWORD(lParam), HIWORD(lParam)};
+            if (shown_ && FillsScreen(form_))
+                scale_ = FitOf(*lastClient_).Scale;
+        }
         break;
     case WM_GETMINMAXINFO:
         if (FixedMaximized()) {

@@ -70,8 +70,9 @@ public:
     // Has that part of the client area, in device pixels as laid out, painted again.
     void Invalidate(const RECT& area);
     // Device pixels of the screen per device pixel laid out: below 1 for a form that fills a
-    // narrow screen (FitToScreen), which is drawn scaled down; 1 otherwise.
-    double Scale() const;
+    // narrow screen (FitToScreen), which is drawn scaled down, once its client size has been asked
+    // for its layout; 1 otherwise.
+    double Scale() const { return scale_; }
 
     // Runs events until the form has a modal result, the other windows disabled meanwhile.
     void RunModal();
@@ -119,6 +120,8 @@ private:
     HBITMAP buffer_ = nullptr;
     SIZE bufferSize_ {};
     SolidBrush background_;
+    // The scale of the client size last reported, or of the size last taken once shown.
+    mutable double scale_ = 1;
 };
 
 } // namespace win32
