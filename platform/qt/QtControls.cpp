@@ -30,9 +30,10 @@ namespace
 class ImageWidget final : public QWidget
 {
 public:
-    ImageWidget(TImage& image, QWidget* parent)
-        : QWidget(parent)
+    ImageWidget(TImage& image, FormPeer& form)
+        : QWidget(form.Widget())
         , image_(image)
+        , form_(form)
     {
     }
 
@@ -59,6 +60,9 @@ protected:
         // At the picture's own size whichever rendering it is; smoothly where the screen's ratio
         // is not the rendering's.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // On a narrow screen, at its size there.
+        if (const double scale = form_.Scale(); scale != 1)
+            painter.scale(scale, scale);
         painter.drawImage(QRect(0, 0, graphic.Width(), graphic.Height()), picture_);
     }
 
@@ -96,6 +100,7 @@ private:
     }
 
     TImage& image_;
+    FormPeer& form_;
     QImage picture_; // decoded at the first paint after a change of picture or of sharpness
     bool sharp_ = false;
 };
@@ -104,7 +109,7 @@ class ImagePeer final : public ControlPeer
 {
 public:
     ImagePeer(TImage& image, FormPeer& form)
-        : ControlPeer(image, new ImageWidget(image, form.Widget()), &form)
+        : ControlPeer(image, new ImageWidget(image, form), &form)
     {
     }
 
@@ -374,8 +379,10 @@ void ControlPeer::Update(Change what)
 {
     switch (what) {
     case Change::Bounds:
-        widget_->setGeometry(control_.Left(), control_.Top(), std::max(0, control_.Width()),
-            std::max(0, control_.Height()));
+        widget_->setGeometry(form_
+                ? form_->OnScreen(control_)
+                : QRect(control_.Left(), control_.Top(), std::max(0, control_.Width()),
+                    std::max(0, control_.Height())));
         if (form_)
             form_->ControlPlaced(*this);
         break;

@@ -9,6 +9,7 @@
 #include "QtConvert.h"
 #include "QtWayland.h"
 #include "QtX11.h"
+#include "platform/NarrowScreens.h"
 #include "platform/Placement.h"
 
 #include <QApplication>
@@ -97,7 +98,11 @@ protected:
             peer_.FocusFirst();
     }
     void moveEvent(QMoveEvent*) override { peer_.MeasureFrame(); }
-    void resizeEvent(QResizeEvent*) override { peer_.MeasureFrame(); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        peer_.MeasureFrame();
+        peer_.Resized();
+    }
 
 private:
     FormPeer& peer_;
@@ -166,6 +171,47 @@ FormPeer::~FormPeer()
 }
 
 std::optional<TSize> FormPeer::ClientSize() const
+{
+    const auto drawn = DrawnClientSize();
+    if (!drawn || !FillsScreen(form_))
+        return drawn;
+    // The controls are placed from now on at the scale of the size they are laid out for.
+    const ScreenFit fit = FitToScreen(QGuiApplication::primaryScreen()->geometry().width(), *drawn);
+    PlaceAt(fit.Scale);
+    return fit.Client;
+}
+
+void FormPeer::PlaceAt(double scale) const
+{
+    if (scale == std::exchange(scale_, scale))
+        return;
+    for (ControlPeer* child : children_)
+        child->Update(Change::Bounds);
+}
+
+QRect FormPeer::OnScreen(const TControl& control) const
+{
+    const int width = std::max(0, control.Width());
+    const int height = std::max(0, control.Height());
+    const double scale = scale_;
+    if (scale == 1)
+        return QRect(control.Left(), control.Top(), width, height);
+    const QPoint topLeft(ToScreen(control.Left(), scale), ToScreen(control.Top(), scale));
+    const QPoint end(
+        ToScreen(control.Left() + width, scale), ToScreen(control.Top() + height, scale));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
+void FormPeer::Resized()
+{
+    if (!FillsScreen(form_) || !Widget()->isVisible() || !shown_)
+        return;
+    PlaceAt(FitToScreen(QGuiApplication::primaryScreen()->geometry().width(),
+        TSize {Widget()->width(), Widget()->height()})
+                .Scale);
+}
+
+std::optional<TSize> FormPeer::DrawnClientSize() const
 {
     if (!Widget())
         return std::nullopt;

@@ -37,6 +37,13 @@ public:
     // the frame the desktop puts around the window. What a hidden maximized form reports, so
     // that its show handler lays it out for the size it is about to have.
     TSize ClientSizeOnceShownMaximized() const;
+    // Screen pixels per laid-out pixel: below 1 for a form that fills a narrow screen
+    // (FitToScreen), once its client size has been asked for its layout; 1 otherwise.
+    double Scale() const { return scale_; }
+    // Where a control of the form lies in its widget, at the form's scale.
+    QRect OnScreen(const TControl& control) const;
+    // The window took another size: its controls are placed again if its scale changed with it.
+    void Resized();
 
     // Tells the other controls that one was moved, resized, shown or hidden.
     void ControlPlaced(const ControlPeer& placed);
@@ -56,6 +63,10 @@ public:
     }
 
 private:
+    // The client area's size on the screen, before any scaling.
+    std::optional<TSize> DrawnClientSize() const;
+    // Places the controls again at that scale, if it is a new one.
+    void PlaceAt(double scale) const;
     std::optional<TSize> WaylandClientOnShow() const;
     ControlPeer* PeerOf(const TControl& control) const;
     // The control that has the keyboard, nullptr when none has it.
@@ -103,6 +114,8 @@ private:
     mutable bool frameAsked_ = false;
     bool recentre_ = false;
     bool shownBeforeLayout_ = false;
+    // The scale of the client size last reported for a form that fills the screen: its controls'.
+    mutable double scale_ = 1;
 };
 
 // Where a window of that size within that frame stands centred on the screen

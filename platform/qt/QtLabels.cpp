@@ -27,9 +27,10 @@ namespace
 class LabelWidget final : public QWidget
 {
 public:
-    LabelWidget(TLabel& label, QWidget* parent)
-        : QWidget(parent)
+    LabelWidget(TLabel& label, FormPeer& form)
+        : QWidget(form.Widget())
         , label_(label)
+        , form_(form)
     {
     }
 
@@ -54,9 +55,11 @@ protected:
     {
         const qreal ratio = devicePixelRatioF();
         const QRgb background = Background();
+        const double scale = form_.Scale();
         if (picture_.isNull() || picture_.devicePixelRatio() != ratio
-            || picture_.deviceIndependentSize() != QSizeF(size()) || background != background_)
-            Draw(ratio, background);
+            || picture_.deviceIndependentSize() != QSizeF(size()) || background != background_
+            || scale != scale_)
+            Draw(ratio, background, scale);
         QPainter(this).drawImage(0, 0, picture_);
     }
 
@@ -99,8 +102,8 @@ private:
     }
 
     // At the screen's pixel density, each line on its own baseline, a line height below the one
-    // before, as drawText places it.
-    void Draw(qreal ratio, QRgb background)
+    // before, as drawText places it; on a narrow screen, at the form's scale.
+    void Draw(qreal ratio, QRgb background, double scale)
     {
         const bool opaque = qAlpha(background) == 255;
         picture_ = QImage((QSizeF(size()) * ratio).toSize(),
@@ -108,9 +111,16 @@ private:
         picture_.setDevicePixelRatio(ratio);
         picture_.fill(QColor::fromRgba(background));
         background_ = background;
+        scale_ = scale;
         QPainter painter(&picture_);
+        if (scale != 1)
+            painter.scale(scale, scale);
         painter.setPen(ToQColor(label_.Font().Color));
-        const QFont font = ToQFont(label_.Font());
+        QFont font = ToQFont(label_.Font());
+        // Scaled, the letters keep their advances in proportion, as the label was measured: the
+        // hinting of another size would widen some of them beyond its edge.
+        if (scale != 1)
+            font.setHintingPreference(QFont::PreferNoHinting);
         const QFontMetrics metrics(font);
         int baseline = metrics.ascent();
         for (const std::string& text : label_.Lines()) {
@@ -127,25 +137,25 @@ private:
     }
 
     TLabel& label_;
+    FormPeer& form_;
     bool pressed_ = false;
     QImage picture_; // drawn at the first paint after a change
     QRgb background_ = 0;
+    double scale_ = 1;
 };
 
 class LabelPeer final : public ControlPeer
 {
 public:
     LabelPeer(TLabel& label, FormPeer& form)
-        : ControlPeer(label, new LabelWidget(label, form.Widget()), &form)
+        : ControlPeer(label, new LabelWidget(label, form), &form)
     {
     }
 
     void Update(Change what) override
     {
         if (what == Change::Bounds) {
-            const TControl& label = Control();
-            View()->SettleOpacity(QRect(label.Left(), label.Top(), std::max(0, label.Width()),
-                std::max(0, label.Height())));
+            View()->SettleOpacity(Form()->OnScreen(Control()));
         }
         ControlPeer::Update(what);
     }

@@ -181,25 +181,42 @@ SIZE FormPeer::MaximizedClient() const
         std::max(0L, window.bottom - window.top - (frame.bottom - frame.top))};
 }
 
-std::optional<TSize> FormPeer::ClientSize() const
+std::optional<SIZE> FormPeer::DeviceClientSize() const
 {
     if (!window_)
         return std::nullopt;
-    SIZE device {};
     if (!IsWindowVisible(window_) && form_.WindowState() == TWindowState::wsMaximized) {
         // Hidden, a maximized form already has the size it will be shown with, so that its show
         // handler lays it out for that size.
-        device = MaximizedClient();
-    } else if (!shown_) {
-        return std::nullopt;
-    } else if (IsIconic(window_) && lastClient_) {
-        device = *lastClient_;
-    } else {
-        RECT client {};
-        GetClientRect(window_, &client);
-        device = SIZE {client.right, client.bottom};
+        return MaximizedClient();
     }
-    return TSize {Win32Dpi::ToLogical(device.cx, dpi_), Win32Dpi::ToLogical(device.cy, dpi_)};
+    if (!shown_)
+        return std::nullopt;
+    if (IsIconic(window_) && lastClient_)
+        return *lastClient_;
+    RECT client {};
+    GetClientRect(window_, &client);
+    return SIZE {client.right, client.bottom};
+}
+
+ScreenFit FormPeer::FitOf(SIZE device) const
+{
+    const TSize client {Win32Dpi::ToLogical(device.cx, dpi_), Win32Dpi::ToLogical(device.cy, dpi_)};
+    if (!FillsScreen(form_))
+        return {client, 1};
+    const RECT screen = PrimaryMonitor().rcMonitor;
+    return FitToScreen(Win32Dpi::ToLogical(screen.right - screen.left, dpi_), client);
+}
+
+std::optional<TSize> FormPeer::ClientSize() const
+{
+    const auto device = DeviceClientSize();
+    if (!device)
+        return std::nullopt;
+    // Drawn from now on at the scale of the size it is laid out for.
+    const ScreenFit fit = FitOf(*device);
+    scale_ = fit.Scale;
+    return fit.Client;
 }
 
 void FormPeer::Adopt(ControlPeer* child)
@@ -222,6 +239,11 @@ void FormPeer::Invalidate(const RECT& area)
     RECT grown = area;
     const int margin = Win32Dpi::ToDevice(2, dpi_);
     InflateRect(&grown, margin, margin);
+    if (const double scale = Scale(); scale != 1) {
+        // Where it is drawn, its edges rounded outwards.
+        grown = RECT {ToScreen(grown.left, scale) - 1, ToScreen(grown.top, scale) - 1,
+            ToScreen(grown.right, scale) + 1, ToScreen(grown.bottom, scale) + 1};
+    }
     InvalidateRect(window_, &grown, FALSE);
 }
 
@@ -473,7 +495,24 @@ void FormPeer::Paint()
     const HGDIOBJ old = SelectObject(memory, buffer_);
     const RECT& area = paint.rcPaint;
     IntersectClipRect(memory, area.left, area.top, area.right, area.bottom);
-    PaintOn(memory, area);
+    if (const double scale = Scale(); scale != 1) {
+        // A form that fills a narrow screen: laid out wider, drawn through a scale, the part to
+        // paint being what covers that part of the client area as laid out.
+        SetGraphicsMode(memory, GM_ADVANCED);
+        // The pictures drawn at their size are scaled too: smoothly, rather than by dropping rows
+        // and columns.
+        SetStretchBltMode(memory, HALFTONE);
+        SetBrushOrgEx(memory, 0, 0, nullptr);
+        const XFORM transform {static_cast<FLOAT>(scale), 0, 0, static_cast<FLOAT>(scale), 0, 0};
+        SetWorldTransform(memory, &transform);
+        PaintOn(memory,
+            RECT {FromScreen(area.left, scale), FromScreen(area.top, scale),
+                FromScreen(area.right, scale) + 1, FromScreen(area.bottom, scale) + 1});
+        ModifyWorldTransform(memory, nullptr, MWT_IDENTITY);
+        SetGraphicsMode(memory, GM_COMPATIBLE);
+    } else {
+        PaintOn(memory, area);
+    }
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory,
         area.left, area.top, SRCCOPY);
     SelectObject(memory, old);
@@ -497,8 +536,12 @@ void FormPeer::PaintOn(HDC dc, const RECT& area)
     }
 }
 
-ControlPeer* FormPeer::DrawnAt(POINT point) const
+ControlPeer* FormPeer::DrawnAt(POINT onScreen) const
 {
+    const double scale = Scale();
+    const POINT point = scale == 1
+        ? onScreen
+        : POINT {FromScreen(onScreen.x, scale), FromScreen(onScreen.y, scale)};
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
         if ((*child)->Drawn() && (*child)->Control().Visible() && Contains((*child)->Area(), point))
             return *child;
@@ -537,8 +580,11 @@ LRESULT FormPeer::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
+        if (wParam != SIZE_MINIMIZED) {
             lastClient_ = SIZE {LOWORD(lParam), HIWORD(lParam)};
+            if (shown_ && FillsScreen(form_))
+                scale_ = FitOf(*lastClient_).Scale;
+        }
         break;
     case WM_GETMINMAXINFO:
         if (FixedMaximized()) {

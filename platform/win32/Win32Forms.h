@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Win32Controls.h"
+#include "platform/NarrowScreens.h"
 #include "platform/Placement.h"
 
 #include <optional>
@@ -66,8 +67,12 @@ public:
 
     void Adopt(ControlPeer* child);
     void Release(ControlPeer* child);
-    // Has that part of the client area, in device pixels, painted again.
+    // Has that part of the client area, in device pixels as laid out, painted again.
     void Invalidate(const RECT& area);
+    // Device pixels of the screen per device pixel laid out: below 1 for a form that fills a
+    // narrow screen (FitToScreen), which is drawn scaled down, once its client size has been asked
+    // for its layout; 1 otherwise.
+    double Scale() const { return scale_; }
 
     // Runs events until the form has a modal result, the other windows disabled meanwhile.
     void RunModal();
@@ -78,6 +83,9 @@ public:
 private:
     DWORD Style() const;
     DWORD ExStyle() const;
+    // The client area's size on the screen, in device pixels, before any scaling.
+    std::optional<SIZE> DeviceClientSize() const;
+    ScreenFit FitOf(SIZE device) const;
     // The client size, in device pixels, that a maximized form has once shown: its monitor's work
     // area less the frame, the borders of a maximized window lying beyond the work area.
     SIZE MaximizedClient() const;
@@ -112,6 +120,8 @@ private:
     HBITMAP buffer_ = nullptr;
     SIZE bufferSize_ {};
     SolidBrush background_;
+    // The scale of the client size last reported, or of the size last taken once shown.
+    mutable double scale_ = 1;
 };
 
 } // namespace win32

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Contract.h"
 
+#include "platform/NarrowScreens.h"
 #include "platform/TimerSchedule.h"
 
 #include <algorithm>
@@ -383,7 +384,8 @@ void TimerHandlerStopsOrRestarts(Player& player, Outcome& outcome)
 }
 
 // The game window: maximized, its outer size set to the screen's in OnShow, laid out there for
-// the client size it reports then; once up it reports the client size the desktop shows.
+// the client size it reports then; once up it reports the client size the desktop shows, or on a
+// narrow screen the one it is laid out for there (FitToScreen).
 void MaximizedClientSize(Player& player, Outcome& outcome)
 {
     TForm form(nullptr);
@@ -413,10 +415,13 @@ void MaximizedClientSize(Player& player, Outcome& outcome)
         "the client size OnShow laid out for, " + std::to_string(inOnShow.Width) + " x "
             + std::to_string(inOnShow.Height) + ", is about the one shown, "
             + std::to_string(up.Width) + " x " + std::to_string(up.Height));
-    outcome.ExpectEq(up, onDesktop, "the client size reported, against the one on the screen");
-    outcome.Expect(
-        up.Width <= screen.Width && up.Height <= screen.Height, "the client area fits the screen");
-    outcome.Expect(up.Width > screen.Width * 3 / 4 && up.Height > screen.Height / 2,
+    // On a screen narrower than the game is laid out for, the window is laid out wider and drawn
+    // scaled down to the client area on the screen.
+    outcome.ExpectEq(up, FitToScreen(screen.Width, onDesktop).Client,
+        "the client size reported, against the one on the screen");
+    outcome.Expect(onDesktop.Width <= screen.Width && onDesktop.Height <= screen.Height,
+        "the client area fits the screen");
+    outcome.Expect(onDesktop.Width > screen.Width * 3 / 4 && onDesktop.Height > screen.Height / 2,
         "the client area is about the screen's");
 }
 

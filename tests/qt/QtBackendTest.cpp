@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtBackend.h"
 
+#include "platform/NarrowScreens.h"
 #include "platform/Text.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFonts.h"
@@ -281,8 +282,11 @@ TEST_F(QtBackendTest, maximizedFormIsMaximizedOnlyAfterItsShowHandler)
     const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
     EXPECT_LE(std::abs(outer.width() - area.width()), 40);
     EXPECT_LE(std::abs(outer.height() - area.height()), 40);
-    EXPECT_EQ(QSize(clientInOnShow.Width, clientInOnShow.Height), shown)
-        << "OnShow sees the client size the window is shown with";
+    // Laid out wider on a narrow screen, and drawn scaled down to the size shown.
+    const TSize laidOut = FitToScreen(
+        QGuiApplication::primaryScreen()->geometry().width(), {shown.width(), shown.height()})
+                              .Client;
+    EXPECT_EQ(clientInOnShow, laidOut) << "OnShow sees the client size the window is shown with";
 }
 
 TEST_F(QtBackendTest, keyPressesReachOnKeyDownAsVirtualKeyCodes)

@@ -235,14 +235,19 @@ caption_top()
 }
 
 # check_layout FILE: the baskets and their captions stand as laid out for the game window as
-# shown: captions 50 (logical) pixels above its bottom edge, and baskets down to that edge.
+# shown: captions 50 (logical) pixels above its bottom edge, and baskets down to that edge. On a
+# screen narrower than 1,024 logical pixels, the window is laid out 1,024 wide and drawn scaled
+# down to its width: there the 50 pixels are as many of those, to a pixel or two of rounding.
 check_layout()
 {
-    local bottom=$((gy + gh)) top
+    local bottom=$((gy + gh)) top above=$((50 * scale)) slack=0
+    if ((screen_w < 1024 * scale)); then
+        above=$((50 * gw / 1024)) slack=2
+    fi
     top=$(caption_top "$1" "$gx" $((bottom - 120 * scale)) "$gw" $((120 * scale)))
     [[ -n $top ]] || fail "no caption of a basket near the bottom of the game window"
-    ((top == bottom - 50 * scale)) \
-        || fail "the captions begin at y $top, not 50 above the game window's bottom at $bottom"
+    ((top >= bottom - above - slack && top <= bottom - above + slack)) \
+        || fail "the captions begin at y $top, not $above above the game window's bottom at $bottom"
     [[ -n $(ink "$1" "${gw}x$((8 * scale))+$gx+$((bottom - 8 * scale))") ]] \
         || fail "no basket down to the bottom edge of the game window"
 }
