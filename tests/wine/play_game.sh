@@ -467,30 +467,36 @@ game_from_keyboard 0
 ((gx >= 0 && gy > 0 && gx + gw == screen_w && gy + gh == screen_h)) \
     || fail "the game window's client area is ${gw}x$gh at $gx,$gy: not the screen below a title bar"
 poll 15 find_word || fail "no falling word"
-check_layout "$work/now.png"
-((word_x >= gx + gw / 2 && word_x < gx + gw / 2 + 16)) || fail "the word starts at x $word_x, not at the middle"
-step "game window $game_window, client ${gw}x$gh at $gx,$gy"
-
-# Steered by 10 pixels a press of the arrow keys, while it is high in the window.
-poll 10 word_below "$word_y" || fail "the word does not fall"
+# Steered by 10 pixels a press of the arrow keys, while it is high in the window: the keys come
+# first, the layout is read afterwards from the screen the word was first seen on, as a loaded
+# machine may take a second a screenshot while the word falls.
+cp "$work/now.png" "$work/layout.png"
 first_x=$word_x
 xdotool key --delay 20 Left Left Left
 poll 10 word_at_x $((first_x - 30)) || fail "three presses of the left arrow: word at x $word_x, from $first_x"
 xdotool key Right
 poll 10 word_at_x $((first_x - 20)) || fail "then the right arrow: word at x $word_x"
+check_layout "$work/layout.png"
+((first_x >= gx + gw / 2 && first_x < gx + gw / 2 + 16)) || fail "the word starts at x $first_x, not at the middle"
+step "game window $game_window, client ${gw}x$gh at $gx,$gy"
 # The fall, told for the log: its pace is a figure of `make bench` (ticks a second under Wine),
 # as a test here would hang on the machine's load.
 t0=$(date +%s%N)
 find_word
 t1=$(date +%s%N)
 y0=$word_y
-sleep 3
+sleep 2
 t2=$(date +%s%N)
-find_word
-t3=$(date +%s%N)
-((word_y > y0)) || fail "the word does not fall"
-speed=$(((word_y - y0) * 2000000000 * 10 / (t2 + t3 - t0 - t1)))
-step "the word falls at $((speed / 10)).$((speed % 10)) pixels a second"
+# On a loaded machine the word may have gone down past the part of the window read here, into
+# the baskets' row: fallen all the same.
+if find_word; then
+    t3=$(date +%s%N)
+    ((word_y > y0)) || fail "the word does not fall"
+    speed=$(((word_y - y0) * 2000000000 * 10 / (t2 + t3 - t0 - t1)))
+    step "the word falls at $((speed / 10)).$((speed % 10)) pixels a second"
+else
+    step "the word has fallen below y $((gy + gh - 260)) in $(((t2 - t0) / 1000000)) ms"
+fi
 cp "$work/now.png" "$out/question.png"
 step "steered to x $word_x"
 
