@@ -255,8 +255,10 @@ def update_open_tab(play):
     check(b.js("return !!window.brozetsLoadedBefore") and b.shown("Form1") and b.message(),
           "the page reloaded in the middle of a game")
     play.dismiss("Enter")
-    play.question()
-    check(b.js("return !!window.brozetsLoadedBefore"), "the page reloaded in the middle of a game, as a box closed")
+    try:
+        play.question()
+    finally:
+        check(b.js("return !!window.brozetsLoadedBefore"), "the page reloaded in the middle of a game, as a box closed")
     play.play_question(0, "wrong")
     play.dismiss("click")
     check(b.js("return !!window.brozetsLoadedBefore"), "the page reloaded in the middle of a game")
