@@ -6,10 +6,10 @@
 #
 #   libjpeg-turbo.sh OUT [--launcher CMD] [-- CMAKE_ARGS...]
 #
-# OUT/install gets include/ and lib/libjpeg.a. The source is kept in build-deps/ at the top of the
-# tree, shared by every build. --launcher runs CMake through CMD (emcmake for the browser, which
-# also wants -DWITH_SIMD=OFF and Node as the emulator of its configure checks:
-# "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch", with
+# OUT/install gets include/ (the library's four headers) and lib/libjpeg.a. The source is kept in
+# build-deps/ at the top of the tree, shared by every build. --launcher runs CMake through CMD
+# (emcmake for the browser, which also wants -DWITH_SIMD=OFF and Node as the emulator of its
+# configure checks: "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch", with
 # NODE_PATH=/usr/share/nodejs in the environment).
 set -euo pipefail
 
@@ -92,8 +92,13 @@ mkdir -p "$out"
     cat "$out.configure.log" >&2
     exit 1
 }
-cmake --build "$out/build" --target install >"$out.build.log" 2>&1 || {
+# The library alone: its command-line tools and test programs, which its own install wants too,
+# are never used here (in the browser's build their links alone took longer than the library).
+cmake --build "$out/build" --target jpeg-static >"$out.build.log" 2>&1 || {
     tail -n 50 "$out.build.log" >&2
     exit 1
 }
+install -D -m 644 -t "$out/install/lib" "$out/build/libjpeg.a"
+install -D -m 644 -t "$out/install/include" "$out/build/jconfig.h" "$src/jerror.h" "$src/jmorecfg.h" \
+    "$src/jpeglib.h"
 echo "$want" >"$stamp"

@@ -179,8 +179,12 @@ class Play:
         b.key("Right" if presses > 0 else "Left", abs(presses))
         wanted = word["x"] + 10 * presses
         # Each press is one key event: a loaded machine may take a while to deliver thirty.
-        check(poll(15, lambda: self.game()["controls"]["Label6"]["x"] == wanted),
-              f"{abs(presses)} arrows: the word is at x {self.game()['controls']['Label6']['x']}, not {wanted}")
+        if not poll(15, lambda: self.game()["controls"]["Label6"]["x"] == wanted):
+            # Arrows pressed once the word is down go to its box, which takes none.
+            box = b.message()
+            raise Failure(f"{abs(presses)} arrows: the word is at x {self.game()['controls']['Label6']['x']}, "
+                          f"not {wanted}" + (f"; it came down before they were all taken: {box['text']!r}"
+                                             if box else ""))
 
     def centre_judged_by(self, form, count, slot):
         """The nearest centre, ten pixels at a time, that the game judges in basket slot (None:

@@ -135,7 +135,9 @@ class SitePlay(Play):
         self.browser.js("window.brozetsLoadedBefore = true")
 
     def reloaded(self):
-        return self.browser.js("return !window.brozetsLoadedBefore && document.body.dataset.ready === '1'")
+        # Between two pages the document may have no body yet.
+        return self.browser.js("return !window.brozetsLoadedBefore && !!document.body"
+                               " && document.body.dataset.ready === '1'")
 
     def caches(self):
         return self.browser.js("return caches.keys()")
@@ -240,16 +242,23 @@ def update_open_tab(play):
     play.wait_controlled()
     first = play.caches()
     play.start_game(0)
+    # The new build installs while the first answer's box is up: the game is under way, and its
+    # word does not fall meanwhile. A word left falling through the installation, which takes
+    # seconds on a loaded machine, would come down before the arrows that steer it.
     play.play_question(0, "right")
-    play.dismiss("Enter")
     play.new_build(2)
     play.mark()
     play.look_again()
     check(poll(60, lambda: play.caches() not in ([], first) and len(play.caches()) == 1),
           f"the new build is not installed: caches {play.caches()}")
     time.sleep(1)
-    check(b.js("return !!window.brozetsLoadedBefore") and b.shown("Form1"),
+    check(b.js("return !!window.brozetsLoadedBefore") and b.shown("Form1") and b.message(),
           "the page reloaded in the middle of a game")
+    play.dismiss("Enter")
+    try:
+        play.question()
+    finally:
+        check(b.js("return !!window.brozetsLoadedBefore"), "the page reloaded in the middle of a game, as a box closed")
     play.play_question(0, "wrong")
     play.dismiss("click")
     check(b.js("return !!window.brozetsLoadedBefore"), "the page reloaded in the middle of a game")

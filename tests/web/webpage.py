@@ -50,14 +50,6 @@ DRILLS = [
                            ("3ème groupe", "GROUP3", "du")]),
 ]
 
-KEYS = {
-    "Left": ("ArrowLeft", 37, ""), "Right": ("ArrowRight", 39, ""), "Down": ("ArrowDown", 40, ""),
-    "Up": ("ArrowUp", 38, ""), "Tab": ("Tab", 9, ""), "Enter": ("Enter", 13, "\r"),
-    "Escape": ("Escape", 27, ""), "Space": (" ", 32, " "), "F1": ("F1", 112, ""),
-}
-CODES = {"Left": "ArrowLeft", "Right": "ArrowRight", "Down": "ArrowDown", "Up": "ArrowUp",
-         "Space": "Space", "Enter": "Enter", "Escape": "Escape", "Tab": "Tab", "F1": "F1"}
-
 
 class Failure(Exception):
     pass
@@ -329,16 +321,14 @@ class Chromium(Page):
         self.driver.get(url)
 
     def key(self, name, times=1):
-        key, code, text = KEYS[name]
-        for _ in range(times):
-            down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": CODES[name],
-                    "windowsVirtualKeyCode": code, "nativeVirtualKeyCode": code}
-            if text:
-                down["text"] = text
-                down["unmodifiedText"] = text
-            self.cdp("Input.dispatchKeyEvent", **down)
-            self.cdp("Input.dispatchKeyEvent", type="keyUp", key=key, code=CODES[name],
-                     windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+        # The WebDriver's actions, as the other engines': chromedriver gives the page the presses
+        # of one call one after the other, each taken before the next, with no round trip of ours
+        # between them (a few times faster than an input event of DevTools a command).
+        Actions.key(self, name, times)
+
+    def perform(self, sources):
+        self.driver.execute("actions", {"actions": sources})
+        self.driver.execute("clearActionState")
 
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
@@ -739,9 +729,7 @@ class WebKit(Actions, Page):
         self.driver.refresh()
         self.navigated()
 
-    def perform(self, sources):
-        self.driver.execute("actions", {"actions": sources})
-        self.driver.execute("clearActionState")
+    perform = Chromium.perform
 
     NO_TOUCH = ("WebKitWebDriver gives no touch input: its touch actions reach the page as a mouse's, "
                 "and the page has no touch events")

@@ -475,29 +475,34 @@ first_x=$word_x
 xdotool key --delay 20 Left Left Left
 poll 10 word_at_x $((first_x - 30)) || fail "three presses of the left arrow: word at x $word_x, from $first_x"
 xdotool key Right
+t0=$(date +%s%N)
 poll 10 word_at_x $((first_x - 20)) || fail "then the right arrow: word at x $word_x"
+t1=$(date +%s%N)
+# The fall, told for the log: its pace is a figure of `make bench` (ticks a second under Wine),
+# as a test here would hang on the machine's load. Followed for 3 s, or less if the word leaves
+# the upper part of the window first: on a loaded machine each look at the screen takes a second.
+y0=$word_y y1=$word_y m0=$(((t0 + t1) / 2))
+m1=$m0
+cp "$work/now.png" "$work/seen.png"
+while (($(date +%s%N) - t1 < 3000000000)); do
+    t2=$(date +%s%N)
+    find_word || break
+    t3=$(date +%s%N)
+    y1=$word_y m1=$(((t2 + t3) / 2))
+    cp "$work/now.png" "$work/seen.png"
+done
+if ((m1 == m0)); then
+    # Not seen again: gone below, as a word that stood still would be seen where it was.
+    step "the word fell out of the upper part of the window from y $y0 before a second look: no pace told"
+else
+    ((y1 > y0)) || fail "the word does not fall: at y $y0, then $y1"
+    speed=$(((y1 - y0) * 1000000000 * 10 / (m1 - m0)))
+    step "the word falls at $((speed / 10)).$((speed % 10)) pixels a second"
+fi
+cp "$work/seen.png" "$out/question.png"
 check_layout "$work/layout.png"
 ((first_x >= gx + gw / 2 && first_x < gx + gw / 2 + 16)) || fail "the word starts at x $first_x, not at the middle"
 step "game window $game_window, client ${gw}x$gh at $gx,$gy"
-# The fall, told for the log: its pace is a figure of `make bench` (ticks a second under Wine),
-# as a test here would hang on the machine's load.
-t0=$(date +%s%N)
-find_word
-t1=$(date +%s%N)
-y0=$word_y
-sleep 2
-t2=$(date +%s%N)
-# On a loaded machine the word may have gone down past the part of the window read here, into
-# the baskets' row: fallen all the same.
-if find_word; then
-    t3=$(date +%s%N)
-    ((word_y > y0)) || fail "the word does not fall"
-    speed=$(((word_y - y0) * 2000000000 * 10 / (t2 + t3 - t0 - t1)))
-    step "the word falls at $((speed / 10)).$((speed % 10)) pixels a second"
-else
-    step "the word has fallen below y $((gy + gh - 260)) in $(((t2 - t0) / 1000000)) ms"
-fi
-cp "$work/now.png" "$out/question.png"
 step "steered to x $word_x"
 
 # Pushed down into a basket: a box, closed with Enter, and the next word at the top.
