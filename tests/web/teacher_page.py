@@ -144,6 +144,29 @@ def decoded_qr(play, name):
     return found.stdout.decode("utf-8").rstrip("\n")
 
 
+def printed(play, link):
+    """On paper, the QR code and the link alone (Chromium's print media, on the screen)."""
+    b = play.browser
+    if play.engine != "chromium":
+        print(f"SKIP: the printed page: {play.engine}'s driver cannot show the print style sheet "
+              "(Chromium's DevTools alone emulate it)", flush=True)
+        return
+    b.cdp("Emulation.setEmulatedMedia", media="print")
+    try:
+        b.js("window.scrollTo(0, 0)")
+        shown = b.js("return [...document.body.children].filter((e) => e.tagName !== 'SCRIPT'"
+                     " && getComputedStyle(e).display !== 'none').map((e) => e.id || e.tagName)")
+        check(shown == ["impression"], f"on paper the page shows {shown}, not the QR code and link alone")
+        text = b.js("return document.querySelector('#impression p').textContent")
+        check(text == link, f"the printed link is {text!r}")
+        png = play.shot("teacher-page-printed")
+        found = subprocess.run(["zbarimg", "--quiet", "--raw", "-"], input=png, capture_output=True)
+        check(found.stdout.decode().rstrip("\n") == link, "the printed QR code does not read back to the link")
+    finally:
+        b.cdp("Emulation.setEmulatedMedia", media="")
+    step("printed: the QR code and the link alone, the QR code read back")
+
+
 def teacher_page(play):
     """A week's set-up typed, its three outputs checked, and read back in by a fresh page."""
     b = play.browser
@@ -173,8 +196,6 @@ def teacher_page(play):
         check(not problems(play, name), f"{name} has problems: {problems(play, name)}")
     step(f"{BAD_LIST}: {bad[-1]['text']!r}, line {BAD_LINE} marked; NOMS and ADVERBES clean")
     if play.docs:
-        b.js("window.scrollTo(0, 0)")
-        play.keep_for_docs("teacher-page", play.shot("teacher-page-docs"))
         b.js("document.getElementById('liste-VERBES').scrollIntoView({block: 'center'})")
         play.keep_for_docs("teacher-page-lists", play.shot("teacher-page-lists-docs"))
 
@@ -189,8 +210,7 @@ def teacher_page(play):
     check(qr == link, f"the QR code reads {qr!r},\nnot the link {link!r}")
     modules = b.js("return Number(document.getElementById('qr').dataset.size)")
     step(f"zbarimg reads the QR code ({modules} x {modules} modules) back to the link")
-    if play.docs:
-        play.keep_for_docs("teacher-page-share", play.shot("teacher-page-share-docs"))
+    printed(play, link)
 
     b.js("document.getElementById('telecharger').click()")
     check(poll(10, lambda: b.js("return window.brozetsDownloads.length")), "the download button makes no file")
@@ -250,8 +270,9 @@ def week(play):
     if play.docs:
         for size, name in (((1280, 900), "desktop"), ((820, 1180), "tablet")):
             b.driver.set_window_size(*size)
-            b.js("window.scrollTo(0, 0)")
-            play.keep_for_docs(f"teacher-page-{name}", play.shot(f"teacher-page-{name}-docs"))
+            if name == "desktop":
+                b.js("window.scrollTo(0, 0)")
+                play.keep_for_docs(f"teacher-page-{name}", play.shot(f"teacher-page-{name}-docs"))
             b.js("document.getElementById('partager').scrollIntoView()")
             play.keep_for_docs(f"teacher-page-{name}-share", play.shot(f"teacher-page-{name}-share-docs"))
 
