@@ -164,6 +164,7 @@
     var showLink = function (link) {
         page.link = link;
         $('#lien').value = link;
+        $('#essayer').href = link;
         $('#longueur').textContent = link.length + ' caractères';
         $('#copie').textContent = '';
         drawQr(link);

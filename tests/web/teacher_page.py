@@ -179,6 +179,7 @@ def teacher_page(play):
     check(link, "the game's page shows no link to the teacher's page beside the start panel")
     check(link["href"] == play.url + "enseignant.html", f"the teacher's page is linked as {link['href']}")
     check(not link["inside"], "the link to the teacher's page lies over the start panel")
+    play.keep_for_docs("teacher-page-link", play.shot("teacher-page-link"))
     b.click(link["x"], link["y"])
     check(poll(30, lambda: b.js(READY + " && location.pathname.endsWith('/enseignant.html')")),
           "the link beside the start panel does not open the teacher's page")
@@ -202,6 +203,8 @@ def teacher_page(play):
     # The link: the game's own page beside this one, the set-up after its '#'.
     link = link_of(play)
     check(link == play.url + "index.html#" + FRAGMENT, f"the page's link is {link!r},\nnot {play.url}index.html#{FRAGMENT}")
+    tried = b.js("return document.getElementById('essayer').href")
+    check(tried == link, f"\"Essayer le jeu avec ces réglages\" opens {tried!r}")
     shown = b.js("return document.getElementById('longueur').textContent")
     check(shown == f"{len(link)} caractères", f"the link's length is shown as {shown!r}, not {len(link)}")
     step(f"the link, {len(link)} characters: {link}")
