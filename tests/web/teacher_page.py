@@ -56,6 +56,9 @@ WEEK_SETTINGS = {"exercice": "1", "questions": "15", "vitesse": "16"}
 WEEK_CATEGORIES = ["NOMS", "VERBES", "QUAL", "ADVERBES"]
 MAX_LINK = 1000
 
+TEACHER_FILES = ["enseignant.html", "enseignant.css", "enseignant.js", "enseignant-module.js",
+                 "enseignant-module.wasm"]
+
 READY = "return document.body && document.body.dataset.ready === '1'"
 
 # The form as the page holds it, read back.
@@ -180,10 +183,18 @@ def teacher_page(play):
     check(link["href"] == play.url + "enseignant.html", f"the teacher's page is linked as {link['href']}")
     check(not link["inside"], "the link to the teacher's page lies over the start panel")
     play.keep_for_docs("teacher-page-link", play.shot("teacher-page-link"))
+    # Kept by the game's service worker with the site's other files, for a classroom without network.
+    kept = poll(30, lambda: b.js("""return (async () => {
+        for (const name of arguments[0])
+            if (!self.caches || !(await caches.match(name)))
+                return false;
+        return true;
+    })()""", TEACHER_FILES))
+    check(kept, f"the service worker keeps not all of {TEACHER_FILES}")
     b.click(link["x"], link["y"])
     check(poll(30, lambda: b.js(READY + " && location.pathname.endsWith('/enseignant.html')")),
           "the link beside the start panel does not open the teacher's page")
-    step("the game's page links to the teacher's page, outside the start panel")
+    step("the game's page links to the teacher's page, outside the start panel; its service worker keeps it")
 
     b.js(CATCH_DOWNLOAD)
     b.js(TYPE, SETTINGS, CATEGORIES, TYPED)
