@@ -214,6 +214,13 @@ def teacher_page(play):
     # The link: the game's own page beside this one, the set-up after its '#'.
     link = link_of(play)
     check(link == play.url + "index.html#" + FRAGMENT, f"the page's link is {link!r},\nnot {play.url}index.html#{FRAGMENT}")
+    b.js("window.brozetsCopied = null;"
+         "if (navigator.clipboard) navigator.clipboard.writeText = (text) => { window.brozetsCopied = text; return Promise.resolve(); };"
+         "else document.execCommand = (command) => { window.brozetsCopied = getSelection().toString() || document.activeElement.value; return command === 'copy'; };"
+         "document.getElementById('copier').click();")
+    copied = poll(5, lambda: b.js("return window.brozetsCopied"))
+    check(copied == link, f"\"Copier le lien\" copies {copied!r}")
+    check(b.js("return document.getElementById('copie').textContent") == "Lien copié.", "the copy is not told")
     tried = b.js("return document.getElementById('essayer').href")
     check(tried == link, f"\"Essayer le jeu avec ces réglages\" opens {tried!r}")
     shown = b.js("return document.getElementById('longueur').textContent")
