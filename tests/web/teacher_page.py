@@ -6,13 +6,16 @@ into it; the link it writes read back by the game's own reader; its QR code deco
 decoder (zbarimg, on a screenshot); its .zip of the desktops' files opened with Python's zipfile;
 those files dropped on a fresh page to edit them again; nothing asked of another origin.
 
-    teacher_page.py [--engine chromium|firefox|webkit] [--docs DIR] SCENARIO SITE_DIR OUTDIR
+    teacher_page.py [--desktop BROZETS] [--engine chromium|firefox|webkit] [--docs DIR] SCENARIO SITE_DIR OUTDIR
+
+With --desktop, the desktop program given reads the .zip's files too (`brozets --check-words`).
 """
 
 import base64
 import io
 import subprocess
 import sys
+import tempfile
 import zipfile
 from pathlib import Path
 
@@ -147,6 +150,29 @@ def decoded_qr(play, name):
     return found.stdout.decode("utf-8").rstrip("\n")
 
 
+def read_by_desktop(data):
+    """The .zip unpacked into a teacher's folder of lists, as the desktop program reads it."""
+    if not DESKTOP:
+        print("SKIP: the files read by the desktop program: no --desktop given", flush=True)
+        return
+    with tempfile.TemporaryDirectory(prefix="brozets-teacher-") as home:
+        words = Path(home) / "brozets" / "words"
+        words.mkdir(parents=True)
+        with zipfile.ZipFile(io.BytesIO(data)) as archive:
+            archive.extractall(words)
+        environment = {"PATH": "/usr/bin:/bin", "HOME": home, "XDG_DATA_HOME": home,
+                       "XDG_DATA_DIRS": str(Path(home) / "none"), "QT_QPA_PLATFORM": "offscreen"}
+        run = subprocess.run([DESKTOP, "--check-words"], env=environment, capture_output=True, timeout=60)
+        report = run.stdout.decode("utf-8", "replace")
+        check(run.returncode == 0, f"brozets --check-words refuses the page's files:\n{report}")
+        for line in (f"NOMS         3 mots  {words}/NOMS.txt", f"ADVERBES     2 mots  {words}/ADVERBES.txt",
+                     f"Réglages : {words}/REGLAGES.txt", "exercice au départ : Types de mots",
+                     "catégories : NOMS, ADVERBES", "questions : 10", "vitesse : 32 pixels par seconde",
+                     "revue des erreurs : oui"):
+            check(line in report, f"brozets --check-words does not say {line!r}:\n{report}")
+    step("the desktop program (brozets --check-words) reads the .zip's files, every setting and list")
+
+
 def printed(play, link):
     """On paper, the QR code and the link alone (Chromium's print media, on the screen)."""
     b = play.browser
@@ -243,6 +269,7 @@ def teacher_page(play):
         held = {entry: archive.read(entry) for entry in archive.namelist()}
     check(held == FILES, f"the .zip holds {held},\nnot {FILES}")
     step(f"the .zip ({len(data)} bytes) holds {', '.join(held)}, in Windows-1252, CR LF")
+    read_by_desktop(data)
 
     # Read back by the game's reader of links, on a fresh page.
     open_teacher_page(play)
@@ -299,6 +326,13 @@ def week(play):
 
 
 SCENARIOS = {f.__name__: f for f in (teacher_page,)}
+# The desktop program that reads the .zip's files (--desktop PATH), when the build has one.
+DESKTOP = None
 
 if __name__ == "__main__":
-    sys.exit(play_page.main(sys.argv[1:], SCENARIOS))
+    arguments = sys.argv[1:]
+    if "--desktop" in arguments:
+        at = arguments.index("--desktop")
+        DESKTOP = arguments[at + 1]
+        del arguments[at:at + 2]
+    sys.exit(play_page.main(arguments, SCENARIOS))
