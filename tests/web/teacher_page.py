@@ -177,8 +177,8 @@ def printed(play, link):
     """On paper, the QR code and the link alone (Chromium's print media, on the screen)."""
     b = play.browser
     if play.engine != "chromium":
-        print(f"SKIP: the printed page: {play.engine}'s driver cannot show the print style sheet "
-              "(Chromium's DevTools alone emulate it)", flush=True)
+        print(f"SKIP: the printed page in {play.engine}: the print style sheet is shown on the screen "
+              "through Chromium's DevTools alone (their print media emulation)", flush=True)
         return
     b.cdp("Emulation.setEmulatedMedia", media="print")
     try:
