@@ -21,7 +21,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from play_page import LISTS, analyse_fall, main  # noqa: E402
-from webpage import DRILLS, check, poll, step  # noqa: E402
+from webpage import DRILLS, WATCH_WORD, check, poll, step  # noqa: E402
 
 VERB_GROUPS = 2
 # "Groupe des verbes", asking the first and third groups only.
@@ -46,7 +46,7 @@ NEW_LINK = "brozets-reglages=1&exercice=2&questions=5"
 
 # How many of the page's timeouts (the game's timer's ticks: the page's only timeouts under 40 ms)
 # have fired: counted from where it is installed, which may be at any time, as the page looks up
-# setTimeout at each call.
+# setTimeout at each call. Followed by the script that starts watching the falling word.
 COUNT_TICKS = r"""
 if (!window.brozetsTicks) {
     window.brozetsTicks = {fired: 0};
@@ -58,19 +58,21 @@ if (!window.brozetsTicks) {
     };
 }
 window.brozetsTicks.fired = 0;
-return true;
 """
 
 
 def check_nothing_sent(play, fragments):
-    """No request the server saw, nor any the page made, carries a piece of the set-up: its
-    address, its query, or who asked (Referer, Origin)."""
+    """No request the server saw (the browser's proxy: every request), nor any address the page
+    fetched short of its fragment (which no request carries: the page's timeline names the page
+    with it), carries a piece of the set-up: in its address, its query, or who asked (Referer,
+    Origin)."""
     carried = []
     for request in play.site.taken():
         for text in (request.url, request.referrer or ""):
-            carried += [(text, piece) for piece in fragments if piece in text]
+            carried += [("server", text, piece) for piece in fragments if piece in text]
     for url in play.browser.requests():
-        carried += [(url, piece) for piece in fragments if piece in url]
+        sent = url.split("#")[0]
+        carried += [("page", sent, piece) for piece in fragments if piece in sent]
     check(not carried, f"requests carried the set-up: {carried}")
 
 
@@ -79,8 +81,8 @@ def check_pace(play, ticks_per_pixel):
     The rate is only told, as the fall's own test tells it."""
     b = play.browser
     play.question()
-    b.js(COUNT_TICKS)
-    b.watch_word()
+    # Both from the same moment: a loaded machine may take a while between two scripts.
+    check(b.js(COUNT_TICKS + WATCH_WORD), "no falling word (Label6) in the game window")
     time.sleep(2)
     moves, ticks = b.js("return [window.brozetsWatch.moves, window.brozetsTicks.fired]")
     down, others = analyse_fall(moves)
