@@ -21,7 +21,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import play_page  # noqa: E402
-from webpage import check, poll, step  # noqa: E402
+from webpage import DRILLS, check, poll, step  # noqa: E402
 
 # A week's set-up as a teacher types it: two lists the game takes, one with a word it refuses
 # (at its third line), and every setting.
@@ -59,6 +59,8 @@ WEEK_SETTINGS = {"exercice": "1", "questions": "15", "vitesse": "16"}
 WEEK_CATEGORIES = ["NOMS", "VERBES", "QUAL", "ADVERBES"]
 MAX_LINK = 1000
 
+# Questions of the link's game played through: the words of both its lists among them.
+QUESTIONS_PLAYED = 6
 TEACHER_FILES = ["enseignant.html", "enseignant.css", "enseignant.js", "enseignant-module.js",
                  "enseignant-module.wasm"]
 
@@ -148,6 +150,29 @@ def decoded_qr(play, name):
                            input=png, capture_output=True)
     check(found.returncode == 0, f"zbarimg finds no QR code on the page ({found.stderr.decode().strip()})")
     return found.stdout.decode("utf-8").rstrip("\n")
+
+
+def played_from_link(play, link):
+    """The page's link opened in the game: its drill chosen, a basket for each of its categories,
+    its words falling."""
+    b = play.browser
+    b.open(link)
+    b.wait_ready()
+    b.wait_form("Form2")
+    check(not b.message(), f"a box at start with the page's link: {b.message() and b.message()['text']!r}")
+    check(play.chosen_drill() == 0, f"the start panel opens on drill {play.chosen_drill()}, not the link's")
+    play.start_game(0)
+    play.check_layout(0, [category for category in DRILLS[0][1] if category[1] in CATEGORIES])
+    words = {word for name in CATEGORIES for word in TYPED[name].split("\n") if word and word[0] != "#"}
+    asked = []
+    # Each word pushed down to the baskets, its box closed: a few questions, from both lists.
+    for _ in range(QUESTIONS_PLAYED):
+        _, word = play.question()
+        check(word in words, f"the game asks {word!r}, not one of the link's words {sorted(words)}")
+        asked.append(word)
+        play.push_down_until_message()
+        play.dismiss("Enter")
+    step(f"the game opens on the link: Types de mots, baskets {', '.join(CATEGORIES)}, asking {asked}")
 
 
 def read_by_desktop(data):
@@ -293,6 +318,7 @@ def teacher_page(play):
               f"the dropped files give the link {link_of(play)!r}, not the one they were made from")
         step("REGLAGES.txt, NOMS.txt and ADVERBES.txt dropped on a fresh page give the same link")
     week(play)
+    played_from_link(play, link)
 
 
 def week(play):
