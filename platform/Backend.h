@@ -102,6 +102,10 @@ public:
     // Whether the program can be started with options, from a terminal or a shortcut: a desktop
     // can, a web page cannot.
     virtual bool TakesOptions() const { return true; }
+    // The teacher's set-up a link handed the program, in its compact form (ParseSetupLink): on a
+    // web page, what follows the '#' of its address. Empty where there is none, and on a desktop,
+    // whose set-up is a file beside the lists.
+    virtual std::string LinkedSetup() { return {}; }
 
 protected:
     // Makes this the backend in use, until it is destroyed.

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # libjpeg-turbo for the builds whose toolchain Debian ships no libjpeg for (Windows, the browser):
-# Debian's own source package, fetched once through apt (which checks it against the signed
-# archive), then built as a static library with the caller's toolchain.
+# Debian's own source package (tools/debian-source.sh), then built as a static library with the caller's toolchain.
 #
 #   libjpeg-turbo.sh OUT [--launcher CMD] [-- CMAKE_ARGS...]
 #
@@ -37,47 +36,7 @@ while (($#)); do
 done
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-cache=$top/build-deps
-
-# The source, once: apt-get source with the machine's own Debian mirrors, as deb-src lines in an
-# apt configuration of our own, so that the machine's is left as it is.
-fetch() {
-    local src
-    src=$(find "$cache" -maxdepth 1 -type d -name 'libjpeg-turbo-*' 2>/dev/null | sort | tail -n 1)
-    if [[ -n $src && -f $src/CMakeLists.txt ]]; then
-        echo "$src"
-        return
-    fi
-    local apt=$cache/apt
-    rm -rf "$apt"
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-    local f n=0
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [[ -f $f ]] || continue
-        sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt/sources.list.d/$((n++)).sources"
-    done
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [[ -f $f ]] || continue
-        sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$f" >"$apt/sources.list.d/$((n++)).list"
-    done
-    local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
-    echo "Fetching libjpeg-turbo's Debian source into $cache" >&2
-    # A mirror without sources for one suite is no reason to stop: the source is looked for next.
-    apt-get "${options[@]}" -qq update >&2 || true
-    (cd "$cache" && apt-get "${options[@]}" -qq source libjpeg-turbo >&2) || {
-        echo "$0: could not fetch libjpeg-turbo's source from the Debian mirrors" >&2
-        exit 1
-    }
-    src=$(find "$cache" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | sort | tail -n 1)
-    [[ -n $src && -f $src/CMakeLists.txt ]] || {
-        echo "$0: libjpeg-turbo's source was fetched but not unpacked" >&2
-        exit 1
-    }
-    echo "$src"
-}
-
-src=$(fetch)
+src=$(bash "$top/tools/debian-source.sh" libjpeg-turbo CMakeLists.txt)
 stamp=$out/install/.built-from
 want="$src ${launcher[*]:-} $*"
 if [[ -f $out/install/lib/libjpeg.a && -f $stamp && $(cat "$stamp") == "$want" ]]; then

@@ -51,6 +51,8 @@ test_packages=(
     g++-mingw-w64-x86-64-posix nasm xz-utils wine wine64 nsis wixl msitools zip python3 unzip
     # Wine's own fonts, for what Wine draws itself under the Wine tests (title bars, message boxes)
     fonts-wine
+    # the teacher's page's QR code read back from a screenshot
+    zbar-tools
 )
 
 case ${1:-} in

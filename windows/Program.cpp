@@ -16,10 +16,15 @@ int RunProgram()
     Application.SetTitle("Brozets");
     const std::vector<std::filesystem::path> folders
         = CurrentBackend().WordFolders(GameListNames());
-    const TeacherSetup setup = ReadSetupFile(folders, GameDrills());
+    // A link's set-up (a web page's) stands where a desktop's file would; its lists, as the
+    // file's, over the teacher's files of the same names, list by list.
+    const std::string link = CurrentBackend().LinkedSetup();
+    const TeacherSetup setup = link.empty() ? ReadSetupFile(folders, GameDrills())
+                                            : ParseSetupLink(link, LinkSetupSource, GameDrills());
     const InstalledTeacherLists teacherLists(folders, setup);
-    std::string problems = StartupMessage(teacherLists.Lists(), CurrentBackend().TakesOptions());
-    if (const std::string setupProblems = SetupMessage(setup); !setupProblems.empty())
+    const bool takesOptions = CurrentBackend().TakesOptions();
+    std::string problems = StartupMessage(teacherLists.Lists(), takesOptions);
+    if (const std::string setupProblems = SetupMessage(setup, takesOptions); !setupProblems.empty())
         problems += (problems.empty() ? "" : "\n\n") + setupProblems;
     if (!problems.empty())
         ShowMessage(problems);

@@ -18,7 +18,8 @@ std::string shown(const std::filesystem::path& path)
 
 // The problems, at most `maxTold` of them, each on a line after `indent`; the count of the
 // others closes them.
-std::string problemLines(const TeacherSetup& setup, int maxTold, const std::string& indent)
+std::string problemLines(
+    const TeacherSetup& setup, int maxTold, const std::string& indent, bool takesOptions = true)
 {
     std::string text;
     int told = 0;
@@ -28,7 +29,9 @@ std::string problemLines(const TeacherSetup& setup, int maxTold, const std::stri
     }
     if (told > maxTold) {
         text += indent + "\x85 et " + IntToStr(told - maxTold)
-            + " autres : \xAB brozets --check-words \xBB les montre tous.\n";
+            + (takesOptions ? " autres : \xAB brozets --check-words \xBB les montre tous.\n"
+                            : " autres : corrigez ceux-ci dans le lien, puis ouvrez-le \xE0 "
+                              "nouveau pour voir les suivants.\n");
     }
     return text;
 }
@@ -74,13 +77,13 @@ TeacherLists WithSetupLists(TeacherLists lists, const TeacherSetup& setup)
     return lists;
 }
 
-std::string SetupMessage(const TeacherSetup& setup)
+std::string SetupMessage(const TeacherSetup& setup, bool takesOptions)
 {
     if (setup.problems.empty())
         return {};
     std::string text = "R\xE9glages de l'enseignant\n\n" + shown(setup.source)
         + " : ce qui est en faute est laiss\xE9 de c\xF4t\xE9\n"
-        + problemLines(setup, MaxProblemsInBox, "");
+        + problemLines(setup, MaxProblemsInBox, "", takesOptions);
     while (text.ends_with('\n'))
         text.pop_back();
     return text;

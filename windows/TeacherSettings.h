@@ -15,8 +15,13 @@ GameSettings SettingsOf(const TeacherSetup& setup);
 // The lists in use once the set-up's stand in for those of the same names.
 TeacherLists WithSetupLists(TeacherLists lists, const TeacherSetup& setup);
 
+// What a set-up read from a link is named after in the start-up box.
+constexpr const char* LinkSetupSource = "Le lien";
+
 // What the start-up box says of the set-up's problems (Windows-1252), empty when there are none.
-std::string SetupMessage(const TeacherSetup& setup);
+// Those it leaves out are left to `--check-words`, or, where the program takes no options (a web
+// page), to the next opening of the link once those told are mended.
+std::string SetupMessage(const TeacherSetup& setup, bool takesOptions = true);
 
 // The set-up's part of `--check-words` (Windows-1252): where it was found, what it sets, every
 // problem; empty when no set-up was found.

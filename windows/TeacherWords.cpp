@@ -2,7 +2,6 @@
 #include "TeacherWords.h"
 
 #include "TeacherSettings.h"
-#include "content/Modes.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/Text.h"
@@ -68,13 +67,6 @@ const char* const WordRule
       "\xE8 \xE9 \xEA \xEB \xEE \xEF \xF4 \x9C \xFB \xFC \xFF, l'espace, "
       "l'apostrophe et le trait d'union, et 16 caract\xE8res au plus.";
 
-std::string drillLabel(std::string_view itemText)
-{
-    while (itemText.ends_with(' '))
-        itemText.remove_suffix(1);
-    return std::string(itemText);
-}
-
 int embeddedCount(const std::string& name)
 {
     try {
@@ -94,23 +86,6 @@ std::string padded(std::string text, std::size_t width, bool right)
 }
 
 } // namespace
-
-std::vector<ListDrill> GameDrills()
-{
-    std::vector<ListDrill> drills;
-    for (const RevisionModeRow& row : RevisionModes()) {
-        ListDrill drill {drillLabel(row.itemText), {}};
-        for (const Category& category : row.categories)
-            drill.names.emplace_back(category.listName);
-        drills.push_back(std::move(drill));
-    }
-    return drills;
-}
-
-std::vector<std::string> GameListNames()
-{
-    return ListNames(GameDrills());
-}
 
 InstalledTeacherLists::InstalledTeacherLists(
     const std::vector<fs::path>& folders, const TeacherSetup& setup)

@@ -5,16 +5,12 @@
 // them.
 #pragma once
 
+#include "GameDrills.h"
 #include "platform/Setup.h"
 #include "platform/TeacherLists.h"
 
 #include <ostream>
 #include <vector>
-
-// The drills' lists, as the game draws from them.
-std::vector<ListDrill> GameDrills();
-// Their names, each once, in the drills' order.
-std::vector<std::string> GameListNames();
 
 // The lists read from `folders`, and those of a set-up over them, installed over the embedded ones
 // until destroyed.

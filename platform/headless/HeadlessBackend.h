@@ -77,6 +77,13 @@ public:
     void ShowMessage(const std::string& text) override;
     void MessageBeep(unsigned type) override;
 
+    // What a web page's link would hand over, and whether the program takes options (a web
+    // page's does not), for a test that starts it as a browser does.
+    std::string linkedSetup;
+    bool takesOptions = true;
+    std::string LinkedSetup() override { return linkedSetup; }
+    bool TakesOptions() const override { return takesOptions; }
+
 private:
     void Drive(TForm& form, const std::function<bool()>& done);
     bool terminated_ = false;

@@ -17,6 +17,7 @@ void web_controls_init();
 void web_sounds_init();
 void web_touch_init();
 void web_words_fetch(const char* names, const char* folder, int request);
+int web_setup_fragment(char* buffer, int size);
 }
 
 namespace web
@@ -176,6 +177,15 @@ std::vector<std::filesystem::path> WebBackend::WordFolders(
     web_words_fetch(names.c_str(), WordsFolder, request);
     AwaitReady(request);
     return {WordsFolder};
+}
+
+std::string WebBackend::LinkedSetup()
+{
+    // Asked for its length first, then copied with its terminating zero.
+    std::string fragment(static_cast<std::size_t>(web_setup_fragment(nullptr, 0)), '\0');
+    if (!fragment.empty())
+        web_setup_fragment(fragment.data(), static_cast<int>(fragment.size()) + 1);
+    return fragment;
 }
 
 } // namespace web

@@ -62,6 +62,7 @@ public:
     std::vector<std::filesystem::path> WordFolders(
         const std::vector<std::string>& listNames) override;
     bool TakesOptions() const override { return false; }
+    std::string LinkedSetup() override;
 
 private:
     void Dispatch(const WebEvent& event);

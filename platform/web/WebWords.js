@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A teacher's own lists beside the page: words/NAME.txt for each list of the game, fetched once
-// at start into the program's in-memory files, where the lists' reader finds them as on a desktop.
-// A static host lists no folder, so each name is asked for; a list that is not there, or a page
-// opened from a file, leaves the game's own list. Many hosts answer a file they do not have with
-// a page of theirs (their index.html, status 200): a page is no list, and counts as no file.
+// What a teacher gives the page: their own lists beside it, and a set-up in its link.
+// The lists: words/NAME.txt for each list of the game, fetched once at start into the program's
+// in-memory files, where the lists' reader finds them as on a desktop. A static host lists no
+// folder, so each name is asked for; a list that is not there, or a page opened from a file,
+// leaves the game's own list. Many hosts answer a file they do not have with a page of theirs
+// (their index.html, status 200): a page is no list, and counts as no file.
+// The set-up: what follows the '#' of the page's address, read where it is, in the browser (a
+// fragment is never sent to any server), from a host or from a file alike. A new one given to an
+// open page (a teacher pasting another link into the tab) starts the game over with it: the page
+// loads again, as it would opened from that link.
 mergeInto(LibraryManager.library, {
     $Words: {
         // A page rather than a text: served as HTML, or text that opens as HTML does.
@@ -15,6 +20,8 @@ mergeInto(LibraryManager.library, {
                 .replace(/^(\xef\xbb\xbf|\ufeff)/, '').replace(/^\s+/, '').toLowerCase();
             return start.indexOf('<!doctype') === 0 || start.indexOf('<html') === 0;
         },
+        // Whether a change of the page's fragment is listened for.
+        setupWatched: false,
     },
 
     web_words_fetch__deps: ['$Page', '$FS', '$Words'],
@@ -49,5 +56,19 @@ mergeInto(LibraryManager.library, {
                 .catch(function () { });
         };
         Promise.all(names.map(fetchOne)).then(done, done);
+    },
+
+    // The fragment as the address carries it, its bytes %HH as the browser wrote them, copied
+    // into buffer (size bytes with the terminating zero); its length in UTF-8 bytes.
+    web_setup_fragment__deps: ['$Words'],
+    web_setup_fragment: function (buffer, size) {
+        if (!Words.setupWatched) {
+            Words.setupWatched = true;
+            window.addEventListener('hashchange', function () { location.reload(); });
+        }
+        var fragment = location.hash.replace(/^#/, '');
+        if (buffer)
+            stringToUTF8(fragment, buffer, size);
+        return lengthBytesUTF8(fragment);
     },
 });

@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "support/TempFolder.h"
 #include "windows/Program.h"
+#include "windows/TeacherWords.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit4.h"
@@ -268,6 +269,53 @@ TEST_F(TeacherListsGame, aSetUpWithTheReviewShowsTheMistakesAfterTheGame)
             - static_cast<std::size_t>(
                 std::ranges::count(backend.Messages(), std::string("Juste !"))));
     EXPECT_FALSE(reviewed.empty()) << "the seed leaves mistakes";
+}
+
+// A link's set-up, as a web page hands it over: it stands where the file would (the file is not
+// read), its lists over the teacher's files of the same names, list by list; its faults told in the
+// box, and those beyond the box's left to the link mended, as a page takes no options.
+TEST_F(TeacherListsGame, aLinksSetUpStandsForTheFileAndItsListsForTheFilesOfTheirNames)
+{
+    Write(Words("home") / "REGLAGES.txt", "brozets-reglages 1\nexercice = 3\nquestions = 7\n");
+    Write(Words("home") / "CONJ.txt", "mais\nou\n");
+    Write(Words("home") / "VERBES.txt", "courir\n");
+    std::string badAdjectives;
+    for (int i = 1; i <= MaxProblemsInBox; ++i)
+        badAdjectives += (i == 1 ? "" : ",") + std::string("joli") + std::to_string(i);
+    backend.takesOptions = false;
+    backend.linkedSetup = "brozets-reglages=1&questions=5&categories=VERBES,CONJ,NOMS"
+                          "&VERBES=chanter,d%C3%A9crire&NOMS=chat,chien3&QUAL="
+        + badAdjectives;
+    const auto asked = RunOneGame();
+
+    EXPECT_EQ(firstItem, WordTypes) << "the file's drill is not the link's";
+    const std::vector<std::string> messages = backend.Messages();
+    ASSERT_EQ(messages.size(), 5u + 1 + 1);
+    const std::string& box = messages[0];
+    EXPECT_TRUE(box.starts_with("R\xE9glages de l'enseignant\n\nLe lien : ce qui est en faute est "
+                                "laiss\xE9 de c\xF4t\xE9\n"))
+        << box;
+    EXPECT_NE(box.find("liste NOMS, mot 2"), std::string::npos) << box;
+    EXPECT_NE(box.find(" autres : corrigez ceux-ci dans le lien"), std::string::npos)
+        << box;
+    EXPECT_EQ(box.find("--check-words"), std::string::npos) << box;
+    EXPECT_EQ(messages.back().substr(messages.back().size() - 2), "/5") << messages.back();
+
+    ASSERT_EQ(asked.size(), 5u);
+    const std::set<std::string> nouns = EmbeddedEntries("NOMS");
+    std::set<std::string> lists;
+    for (const auto& [list, word] : asked) {
+        lists.insert(list);
+        if (list == "VERBES")
+            EXPECT_TRUE(word == "chanter" || word == "d\xE9" "crire") << word;
+        else if (list == "CONJ")
+            EXPECT_TRUE(word == "mais" || word == "ou") << word;
+        else if (list == "NOMS")
+            EXPECT_TRUE(nouns.contains(word)) << "the link's bad list is not used: " << word;
+        else
+            ADD_FAILURE() << "a category the link does not ask: " << list;
+    }
+    EXPECT_GE(lists.size(), 2u) << "the seed asks more than one category";
 }
 
 TEST_F(TeacherListsGame, withNoListsSetUpNothingIsToldAndTheGamesListsAreUsed)

@@ -134,12 +134,14 @@ class Play:
         check(form, "the game window is not shown")
         return form
 
-    def check_layout(self, drill):
-        """Captions 50 pixels above the client area's bottom, baskets standing on it, evenly spread."""
+    def check_layout(self, drill, categories=None):
+        """Captions 50 pixels above the client area's bottom, baskets standing on it, evenly spread:
+        one for each of the drill's categories, or of those given (a teacher's few)."""
+        categories = categories or DRILLS[drill][1]
         form = self.game()
         client = form["client"]
         h, w = round(client["h"]), round(client["w"])
-        count = len(DRILLS[drill][1])
+        count = len(categories)
         controls = form["controls"]
         total = 0
         for slot in range(1, 6):
@@ -151,7 +153,7 @@ class Play:
             check(image["y"] + image["h"] == h,
                   f"basket {slot} ends at y {image['y'] + image['h']}, not on the bottom edge {h}")
             check(label["y"] == h - 50, f"caption {slot} at y {label['y']}, not {h - 50}")
-            check(label["text"] == DRILLS[drill][1][slot - 1][0],
+            check(label["text"] == categories[slot - 1][0],
                   f"caption {slot} reads {label['text']!r}")
             total += image["w"]
         gap = int((w - total) / (count + 1))
@@ -246,14 +248,15 @@ class Play:
 
         poll(10, still, 0.25)
 
-    def play_question(self, drill, outcome, dismiss="Enter"):
-        """Steers the word to its own basket, another one, or out of the window; checks the box."""
+    def play_question(self, drill, outcome, dismiss="Enter", categories=None):
+        """Steers the word to its own basket, another one, or out of the window; checks the box.
+        The baskets are the drill's categories, or those given."""
         form, word = self.question()
         slots = LISTS[drill].get(word)
         check(slots, f"the word {word!r} is in no list of the drill")
         check(len(slots) == 1, f"the word {word!r} is in two lists of the drill")
         answer = next(iter(slots))
-        categories = DRILLS[drill][1]
+        categories = categories or DRILLS[drill][1]
         column = form["controls"]["Label6"]["text"]
         check(column.split("\n")[:len(word)] == list(word), f"the falling column reads {column!r} for {word!r}")
         slot = {"right": answer, "wrong": answer % len(categories) + 1, "missed": None}[outcome]
@@ -766,9 +769,16 @@ SCENARIOS = {f.__name__: f for f in (sounds, start_panel, game_word_types, game_
                                      single_file, offline, touch, ratio_two, privacy)}
 
 
-def main(arguments, scenarios=None):
-    """Plays one of scenarios (by default, those above) as the command line asks."""
+# The teacher's lists a scenario's host serves in its words/ folder, and their encoding.
+HOST_WORDS = {"teacher_lists": (TEACHER_WORDS, "utf-8"), "teacher_letters": (LETTER_WORDS, "utf-8"),
+              "bad_teacher_list": ({"VERBES": ["courir", "chat3", "partir"]}, "cp1252")}
+
+
+def main(arguments, scenarios=None, host_words=None):
+    """Plays one of scenarios (by default, those above) as the command line asks, each on a host
+    with the words/ folder of host_words (by default, HOST_WORDS) when it has one there."""
     scenarios = scenarios or SCENARIOS
+    host_words = HOST_WORDS if host_words is None else host_words
     parser = argparse.ArgumentParser()
     parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--ratio", type=int, default=1)
@@ -779,15 +789,9 @@ def main(arguments, scenarios=None):
     options = parser.parse_args(arguments)
     words = None
     work = Path(tempfile.mkdtemp(prefix="brozets-words-"))
-    if options.scenario == "teacher_lists":
+    if options.scenario in host_words:
         words = work
-        write_lists(words, TEACHER_WORDS)
-    elif options.scenario == "teacher_letters":
-        words = work
-        write_lists(words, LETTER_WORDS)
-    elif options.scenario == "bad_teacher_list":
-        words = work
-        write_lists(words, {"VERBES": ["courir", "chat3", "partir"]}, "cp1252")
+        write_lists(words, *host_words[options.scenario])
     started = time.monotonic()
     play = None
     try:

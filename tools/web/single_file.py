@@ -23,6 +23,8 @@ TYPES = {".wasm": "application/wasm", ".woff2": "font/woff2", ".mp3": "audio/mpe
 # Files a page opened from a file has no use for: the worker and the manifest need a server, the
 # licences are read, not fetched, and this file does not hold itself.
 LEFT_OUT = {"sw.js", "brozets.html", "copyright.txt", "manifest.webmanifest", "index.html"}
+# The teacher's page and its module: a page of the site's own, not the game's.
+LEFT_OUT_PREFIX = "enseignant"
 
 # Served from inside the page: a relative address among the carried files is answered from them.
 PRELUDE = r"""
@@ -158,7 +160,7 @@ def main(arguments):
     files = {}
     for path in sorted(site.rglob("*")):
         name = path.relative_to(site).as_posix()
-        if path.is_file() and name not in LEFT_OUT and not name.startswith("words/") \
+        if path.is_file() and name not in LEFT_OUT and not name.startswith(("words/", LEFT_OUT_PREFIX)) \
                 and path.suffix not in (".js", ".css", ".part", ".map"):
             files[name] = {"type": file_type(path), "data": base64.b64encode(path.read_bytes()).decode()}
     carried = ('<script type="application/json" id="brozets-files">'
