@@ -536,7 +536,9 @@ poll 10 hidden "$rules_window" || fail "the rules window stays open after a clic
 poll 10 focused_is "$game_window" || fail "the game window does not get the keyboard back after the rules"
 read -r px py _ _ <<<"$paused"
 poll 10 word_below "$py" || fail "the word does not fall again after the rules"
-((word_x == px)) || fail "after the rules the word is at x $word_x, it was at $px"
+# Its letters above the rules window and those of the whole word may begin a pixel or two apart;
+# a press of an arrow moves it by ten.
+((word_x - px < 5 && px - word_x < 5)) || fail "after the rules the word is at x $word_x, it was at $px"
 ((word_y < py + 200)) || fail "after the rules the word is at y $word_y, it was paused at $py"
 step "rules closed; the word falls again from $px,$py"
 
