@@ -508,6 +508,11 @@ TeacherSetup ParseSetupLink(
     return setup;
 }
 
+bool IsSetupLink(std::string_view fragment)
+{
+    return fragment.starts_with(SetupMark);
+}
+
 std::string SetupLink(const TeacherSetup& setup, const std::vector<ListDrill>& drills)
 {
     std::string link = std::string(SetupMark) + "=" + IntToStr(SetupVersion);

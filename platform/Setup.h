@@ -72,6 +72,11 @@ TeacherSetup ParseSetupText(std::string_view bytes, const std::filesystem::path&
 TeacherSetup ParseSetupLink(std::string_view fragment, const std::filesystem::path& source,
     const std::vector<ListDrill>& drills);
 
+// Whether a link's fragment is a set-up at all: one that starts with the mark. A page may be
+// linked to with a fragment of another kind (an anchor, a school portal's own), which is no
+// set-up gone wrong and is left alone.
+bool IsSetupLink(std::string_view fragment);
+
 // The compact form of a set-up: what goes after the '#' of a link.
 std::string SetupLink(const TeacherSetup& setup, const std::vector<ListDrill>& drills);
 

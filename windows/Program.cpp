@@ -19,8 +19,9 @@ int RunProgram()
     // A link's set-up (a web page's) stands where a desktop's file would; its lists, as the
     // file's, over the teacher's files of the same names, list by list.
     const std::string link = CurrentBackend().LinkedSetup();
-    const TeacherSetup setup = link.empty() ? ReadSetupFile(folders, GameDrills())
-                                            : ParseSetupLink(link, LinkSetupSource, GameDrills());
+    const TeacherSetup setup = IsSetupLink(link)
+        ? ParseSetupLink(link, LinkSetupSource, GameDrills())
+        : ReadSetupFile(folders, GameDrills());
     const InstalledTeacherLists teacherLists(folders, setup);
     const bool takesOptions = CurrentBackend().TakesOptions();
     std::string problems = StartupMessage(teacherLists.Lists(), takesOptions);

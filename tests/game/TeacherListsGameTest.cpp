@@ -296,8 +296,7 @@ TEST_F(TeacherListsGame, aLinksSetUpStandsForTheFileAndItsListsForTheFilesOfThei
                                 "laiss\xE9 de c\xF4t\xE9\n"))
         << box;
     EXPECT_NE(box.find("liste NOMS, mot 2"), std::string::npos) << box;
-    EXPECT_NE(box.find(" autres : corrigez ceux-ci dans le lien"), std::string::npos)
-        << box;
+    EXPECT_NE(box.find(" autres : corrigez ceux-ci dans le lien"), std::string::npos) << box;
     EXPECT_EQ(box.find("--check-words"), std::string::npos) << box;
     EXPECT_EQ(messages.back().substr(messages.back().size() - 2), "/5") << messages.back();
 
@@ -307,7 +306,7 @@ TEST_F(TeacherListsGame, aLinksSetUpStandsForTheFileAndItsListsForTheFilesOfThei
     for (const auto& [list, word] : asked) {
         lists.insert(list);
         if (list == "VERBES")
-            EXPECT_TRUE(word == "chanter" || word == "d\xE9" "crire") << word;
+            EXPECT_TRUE(word == "chanter" || word == "d\xE9\x63rire") << word;
         else if (list == "CONJ")
             EXPECT_TRUE(word == "mais" || word == "ou") << word;
         else if (list == "NOMS")
@@ -316,6 +315,18 @@ TEST_F(TeacherListsGame, aLinksSetUpStandsForTheFileAndItsListsForTheFilesOfThei
             ADD_FAILURE() << "a category the link does not ask: " << list;
     }
     EXPECT_GE(lists.size(), 2u) << "the seed asks more than one category";
+}
+
+// A page linked to with a fragment of another kind (an anchor) is played as it is, with no box.
+TEST_F(TeacherListsGame, aLinksFragmentOfAnotherKindIsNoSetUp)
+{
+    backend.takesOptions = false;
+    backend.linkedSetup = "haut";
+    const auto asked = RunOneGame();
+    const std::vector<std::string> messages = backend.Messages();
+    ASSERT_EQ(messages.size(), static_cast<std::size_t>(QuestionsPerGame) + 1);
+    EXPECT_FALSE(messages[0].starts_with("R\xE9glages")) << messages[0];
+    EXPECT_EQ(asked.size(), static_cast<std::size_t>(QuestionsPerGame));
 }
 
 TEST_F(TeacherListsGame, withNoListsSetUpNothingIsToldAndTheGamesListsAreUsed)
