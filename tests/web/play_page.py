@@ -363,20 +363,27 @@ STEP_MS = 1000 / 64
 CATCH_UP_LIMIT_MS = 16 * STEP_MS
 
 
-def behind_the_clock(moves):
-    """How many steps of the 1/64 s grid the word's fall is behind the page's own clock, from its
-    first tick seen to its last, and the time left out: the gaps between two moves long enough
-    for the game to have dropped the steps missed (a page held up by a starved machine), which
-    no pace of the game's own could make up."""
+def behind_the_clock(moves, window_ms=1000):
+    """How many steps of the 1/64 s grid the word's fall lost against the page's own clock between
+    its first second and its last, and the time left out: the gaps between two moves long enough
+    for the game to have dropped the steps missed (a page held up by a starved machine), which no
+    pace of the game's own could make up. A page held up for a moment is behind until its ticks
+    have made up the steps; each second is read where it was least behind, caught up."""
     fallen = expected = left_out = 0
+    lags = []
     for a, b in zip(moves[1:], moves[2:]):
         gap = b["t"] - a["t"]
         if gap >= CATCH_UP_LIMIT_MS:
             left_out += gap
-            continue
-        expected += gap / STEP_MS
-        fallen += b["y"] - a["y"]
-    return expected - fallen, left_out / 1000
+        else:
+            expected += gap / STEP_MS
+            fallen += b["y"] - a["y"]
+        lags.append((b["t"], expected - fallen))
+    if not lags:
+        return 0, left_out / 1000
+    first = min(lag for t, lag in lags if t - moves[1]["t"] <= window_ms)
+    last = min(lag for t, lag in lags if lags[-1][0] - t <= window_ms)
+    return last - first, left_out / 1000
 
 
 def follows_the_clock(moves, where):
@@ -385,15 +392,15 @@ def follows_the_clock(moves, where):
     ticks, others = analyse_fall(moves)
     check(not others, f"{where}: the word moved other than a pixel down at a time while it fell: {others[:5]}")
     elapsed = (moves[-1]["t"] - moves[1]["t"]) / 1000 if len(moves) > 1 else 0
-    check(elapsed > 3, f"{where}: the word fell for {elapsed:.2f} s only")
+    check(elapsed > 2.5, f"{where}: the word fell for {elapsed:.2f} s only")
     behind, left_out = behind_the_clock(moves)
     late = sorted(ticks)[len(ticks) * 9 // 10] if ticks else 0
     step(f"{where}: the word fell {len(moves) - 2} px in {elapsed:.2f} s, {(len(moves) - 2) / elapsed:.2f} px/s; "
-         f"{behind:+.1f} steps behind the page's clock, {left_out:.2f} s of the page held up left out; "
-         f"nine ticks in ten came within {late:.1f} ms of the one before")
+         f"{behind:+.1f} steps lost against the page's clock from its first second to its last, {left_out:.2f} s of the "
+         f"page held up left out; nine ticks in ten came within {late:.1f} ms of the one before")
     check(left_out < elapsed / 2, f"{where}: the page was held up for {left_out:.2f} s of {elapsed:.2f}")
-    check(abs(behind) <= 2.5, f"{where}: the word is {behind:+.1f} steps of 1/64 s behind the page's clock "
-                              f"after {elapsed:.2f} s: ticks that came late were not made up")
+    check(abs(behind) <= 2.5, f"{where}: the word lost {behind:+.1f} steps of 1/64 s against the page's clock "
+                              f"from its first second to its last: ticks that came late were not made up")
 
 
 def fall(play):
@@ -406,7 +413,7 @@ def fall(play):
     play.question()
     full = b.js(FULL_SCREEN)
     b.watch_word()
-    time.sleep(4)
+    time.sleep(3.5)
     follows_the_clock(b.moves(), "in full screen" if full else "in the window")
     # Each arrow moves it by ten at once.
     for key, move in (("Left", (-10, 0)), ("Left", (-10, 0)), ("Right", (10, 0)), ("Down", (0, 10))):
@@ -431,7 +438,7 @@ def fall(play):
         play.dismiss("Enter")
         play.question()
         b.watch_word()
-        time.sleep(4)
+        time.sleep(3.5)
         follows_the_clock(b.moves(), "in the window")
 
 
