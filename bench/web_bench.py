@@ -241,7 +241,8 @@ def floor_figures(rounds):
     game_rates = [game[1] for game, _ in rounds]
     floor_rates = [floor[1] for _, floor in rounds]
     median = statistics.median(ratios)
-    return (f"{len(rounds)} rounds side by side: "
+    each = ", ".join(f"{game[0]:.1f}/{floor[0]:.1f}" for game, floor in rounds)
+    return (f"{len(rounds)} rounds side by side (game/bare page, % of a core: {each}): "
             f"game {statistics.median(games):.2f}% at {min(game_rates):.1f}-{max(game_rates):.1f} px/s, "
             f"bare page {statistics.median(floors):.2f}% at {min(floor_rates):.1f}-{max(floor_rates):.1f} px/s "
             f"(medians of the shares); game/floor {ratios[0]:.2f}x, {median:.2f}x, {ratios[-1]:.2f}x "

@@ -19,7 +19,9 @@ bool TimerGrid::Tick(TTimer& timer)
     timer.Tick();
     if (arms_ != armed || !timer.Enabled())
         return false;
-    due_ = TimerSchedule::AfterTick(due_, period_, TimerSchedule::Clock::now());
+    const auto now = TimerSchedule::Clock::now();
+    due_ = missed_ == Missed::CaughtUp ? TimerSchedule::CatchingUp(due_, period_, now)
+                                       : TimerSchedule::AfterTick(due_, period_, now);
     return true;
 }
 

@@ -12,6 +12,16 @@
 class TimerGrid
 {
 public:
+    // What becomes of the steps a late tick missed: dropped (AfterTick), the desktops' way, or
+    // made up by the ticks that follow, each due at once until the grid is met again
+    // (CatchingUp), for a desktop whose timers come late whenever it draws.
+    enum class Missed { Dropped, CaughtUp };
+
+    explicit TimerGrid(Missed missed = Missed::Dropped)
+        : missed_(missed)
+    {
+    }
+
     // The timer was started, stopped or given another interval. True when it runs: its first tick
     // is due one period from now.
     bool Restart(const TTimer& timer);
@@ -27,6 +37,7 @@ public:
     unsigned Arming() const { return arms_; }
 
 private:
+    Missed missed_;
     std::chrono::nanoseconds period_ {};
     TimerSchedule::Clock::time_point due_ {};
     unsigned arms_ = 0;

@@ -45,4 +45,20 @@ constexpr Clock::time_point AfterTick(
     return next;
 }
 
+// How far behind the grid a timer that catches up may fall before it drops the steps missed:
+// a page held up for a moment (a frame drawn late) keeps its pace, a hidden one left for long
+// does not come back to a burst.
+constexpr std::chrono::nanoseconds CatchUpLimit = Step * 16;
+
+// When to tick again after a tick due at `due` has run, for a timer whose ticks follow the clock:
+// the very next step, even one already past, so that a tick that came late is made up by the
+// next one coming early; only once that step is CatchUpLimit behind are the steps missed dropped,
+// as AfterTick drops them.
+constexpr Clock::time_point CatchingUp(
+    Clock::time_point due, std::chrono::nanoseconds period, Clock::time_point now)
+{
+    const auto next = due + period;
+    return now - next < CatchUpLimit ? next : AfterTick(due, period, now);
+}
+
 } // namespace TimerSchedule

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A timer's ticks on the 1/64 s grid: one timeout aimed at each step, set again after each tick
-// for the next step still ahead, so a tick the page was late for (a hidden tab) is dropped rather
-// than followed by a burst.
+// for the next step. A browser's timeouts come late whenever it draws the page (WebKit, out of
+// full screen, often by more than half a step): a step the page was late for is made up by a
+// timeout of its own, due at once, so that the word keeps the clock's pace; only steps a page
+// held up for long (a hidden tab) missed are dropped rather than followed by a burst.
 #pragma once
 
 #include "WebEvent.h"
@@ -27,7 +29,7 @@ private:
     TTimer& timer_;
     WebBackend& backend_;
     int id_;
-    TimerGrid grid_;
+    TimerGrid grid_ {TimerGrid::Missed::CaughtUp};
 };
 
 } // namespace web

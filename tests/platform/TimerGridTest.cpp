@@ -4,6 +4,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using headless::HeadlessBackend;
 
@@ -87,6 +88,30 @@ TEST_F(TimerGridTest, everyRestartIsCounted)
     timer.SetEnabled(false);
     grid.Restart(timer);
     EXPECT_EQ(grid.Arming(), arming + 2) << "a tick armed before either is stale";
+}
+
+// A tick that came two steps late: the grid that catches up is due at the step it missed, at
+// once; the one that drops it, at a step still ahead.
+TEST_F(TimerGridTest, aLateTickIsMadeUpOnlyByTheGridThatCatchesUp)
+{
+    struct Case {
+        TimerGrid::Missed missed;
+        bool madeUp;
+    };
+    for (const Case c :
+        {Case {TimerGrid::Missed::Dropped, false}, Case {TimerGrid::Missed::CaughtUp, true}}) {
+        TimerGrid late(c.missed);
+        ASSERT_TRUE(late.Restart(timer));
+        const auto first = late.Due();
+        std::this_thread::sleep_until(first + 2 * TimerSchedule::Period(1));
+        ASSERT_TRUE(late.Tick(timer));
+        if (c.madeUp) {
+            EXPECT_EQ(late.Due(), first + TimerSchedule::Period(1));
+            EXPECT_EQ(late.Wait(), 0ms);
+        } else {
+            EXPECT_GT(late.Due(), Clock::now());
+        }
+    }
 }
 
 } // namespace

@@ -74,6 +74,12 @@ TEST(TimerSchedule, aTickDueExactlyNowIsNotTheNextOne)
         EXPECT_EQ(TimerSchedule::Next(last, period, last + c.now) - last, c.next) << c.what;
 }
 
+// A tick that ran late, and when the next one is due.
+struct LateTick {
+    std::chrono::nanoseconds late; // how long after `due` the tick ran
+    std::chrono::nanoseconds next; // the next tick, after `due`
+};
+
 } // namespace
 
 // After a tick that ran late, the next one is on the grid, ahead, and never less than half a
@@ -82,11 +88,7 @@ TEST(TimerSchedule, theTickAfterALateOneKeepsHalfAPeriodAway)
 {
     const auto period = TimerSchedule::Period(1);
     const Clock::time_point due {};
-    struct Case {
-        std::chrono::nanoseconds late; // how long after `due` the tick ran
-        std::chrono::nanoseconds next; // the next tick, after `due`
-    };
-    const Case cases[] = {
+    const LateTick cases[] = {
         {0ns, period}, {1ms, period}, {period / 2 - 1ns, period}, // still half a period ahead
         {period / 2, period}, // exactly half a period ahead: still taken
         {period / 2 + 1ns, 2 * period}, // the step only moments away is skipped
@@ -94,10 +96,52 @@ TEST(TimerSchedule, theTickAfterALateOneKeepsHalfAPeriodAway)
         {period + 100ms, period * 8}, // step 8 is 9.4 ms ahead, more than half a period
         {period * 8 - 3ms, period * 9}, // step 8 is 3 ms ahead: too close
     };
-    for (const Case& c : cases) {
+    for (const LateTick& c : cases) {
         const auto next = TimerSchedule::AfterTick(due, period, due + c.late);
         EXPECT_EQ(next - due, c.next) << "late by " << c.late.count() << " ns";
         EXPECT_GE(next - (due + c.late), period / 2) << "late by " << c.late.count() << " ns";
         EXPECT_EQ((next - due) % period, 0ns) << "stays on the grid";
     }
+}
+
+// A timer that follows the clock makes up the steps a late tick missed, one tick each, due at
+// once, until it has fallen CatchUpLimit behind: from there on it drops them as AfterTick does.
+TEST(TimerSchedule, aTimerThatCatchesUpTakesEveryStepUntilItFallsTooFarBehind)
+{
+    const auto period = TimerSchedule::Period(1);
+    const Clock::time_point due {};
+    const LateTick cases[] = {
+        {0ns, period}, // on time: one period on, as ever
+        {period / 2 + 1ns, period}, // the step only moments away is kept
+        {period + 1ms, period}, // the step already past is due at once
+        {period * 5, period},
+        {period + TimerSchedule::CatchUpLimit - 1ns, period}, // the last step still made up
+        // Too far behind: back on the grid ahead.
+        {period + TimerSchedule::CatchUpLimit, period * 18},
+        {10s, 10s + period},
+    };
+    for (const LateTick& c : cases) {
+        const auto next = TimerSchedule::CatchingUp(due, period, due + c.late);
+        EXPECT_EQ(next - due, c.next) << "late by " << c.late.count() << " ns";
+        EXPECT_EQ((next - due) % period, 0ns) << "stays on the grid";
+    }
+}
+
+// Ticking at every step made up, however late each came, a timer that catches up has ticked as
+// many times in a second as the second has steps, where one that drops them falls behind.
+TEST(TimerSchedule, ticksThatCatchUpKeepTheClocksPace)
+{
+    const auto period = TimerSchedule::Period(1);
+    const Clock::time_point start {};
+    // Every fourth tick runs 30 ms after it was due (the page was being drawn), the others 1 ms
+    // after, or at once when that moment has passed.
+    const auto run = [&](auto schedule) {
+        int ticks = 0;
+        Clock::time_point now = start;
+        for (auto due = start + period; due <= start + 1s; due = schedule(due, period, now))
+            now = std::max(now, due + (++ticks % 4 == 0 ? 30ms : 1ms));
+        return ticks;
+    };
+    EXPECT_EQ(run(TimerSchedule::CatchingUp), 64);
+    EXPECT_LT(run(TimerSchedule::AfterTick), 50) << "the steps dropped";
 }

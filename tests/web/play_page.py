@@ -364,22 +364,64 @@ def analyse_fall(moves):
     return ticks, others
 
 
+# The grid's step, and how long a page may be held up before the game drops the steps it missed
+# rather than make them up (TimerSchedule's CatchUpLimit).
+STEP_MS = 1000 / 64
+CATCH_UP_LIMIT_MS = 16 * STEP_MS
+
+
+def behind_the_clock(moves, window_ms=1000):
+    """How many steps of the 1/64 s grid the word's fall lost against the page's own clock between
+    its first second and its last, and the time left out: the gaps between two moves long enough
+    for the game to have dropped the steps missed (a page held up by a starved machine), which no
+    pace of the game's own could make up. A page held up for a moment is behind until its ticks
+    have made up the steps; each second is read where it was least behind, caught up."""
+    fallen = expected = left_out = 0
+    lags = []
+    for a, b in zip(moves[1:], moves[2:]):
+        gap = b["t"] - a["t"]
+        if gap >= CATCH_UP_LIMIT_MS:
+            left_out += gap
+        else:
+            expected += gap / STEP_MS
+            fallen += b["y"] - a["y"]
+        lags.append((b["t"], expected - fallen))
+    if not lags:
+        return 0, left_out / 1000
+    first = min(lag for t, lag in lags if t - moves[1]["t"] <= window_ms)
+    last = min(lag for t, lag in lags if lags[-1][0] - t <= window_ms)
+    return last - first, left_out / 1000
+
+
+def follows_the_clock(moves, where):
+    """The word fell one pixel a step of the page's clock: whatever ticks came late were made up
+    by the next ones, a step or two of lateness at either end of the measure allowed."""
+    ticks, others = analyse_fall(moves)
+    check(not others, f"{where}: the word moved other than a pixel down at a time while it fell: {others[:5]}")
+    elapsed = (moves[-1]["t"] - moves[1]["t"]) / 1000 if len(moves) > 1 else 0
+    check(elapsed > 2.5, f"{where}: the word fell for {elapsed:.2f} s only")
+    behind, left_out = behind_the_clock(moves)
+    late = sorted(ticks)[len(ticks) * 9 // 10] if ticks else 0
+    step(f"{where}: the word fell {len(moves) - 2} px in {elapsed:.2f} s, {(len(moves) - 2) / elapsed:.2f} px/s; "
+         f"{behind:+.1f} steps lost against the page's clock from its first second to its last, {left_out:.2f} s of the "
+         f"page held up left out; nine ticks in ten came within {late:.1f} ms of the one before")
+    check(left_out < elapsed / 2, f"{where}: the page was held up for {left_out:.2f} s of {elapsed:.2f}")
+    check(abs(behind) <= 2.5, f"{where}: the word lost {behind:+.1f} steps of 1/64 s against the page's clock "
+                              f"from its first second to its last: ticks that came late were not made up")
+
+
 def fall(play):
+    """The word falls a pixel a tick, at the pace of the 1/64 s grid by the page's own clock, in
+    the full screen that "Commencer" asks for and in the window once it is left; each arrow moves
+    it by ten."""
     b = play.browser
     play.open()
     play.start_game(0)
     play.question()
+    full = b.js(FULL_SCREEN)
     b.watch_word()
-    time.sleep(4)
-    moves = b.moves()
-    ticks, others = analyse_fall(moves)
-    check(not others, f"the word moved other than a pixel down at a time while it fell: {others[:5]}")
-    elapsed = (moves[-1]["t"] - moves[0]["t"]) / 1000
-    check(elapsed > 3, f"the word fell for {elapsed:.2f} s only")
-    # How many ticks a second is the benchmark's to measure (make bench); a test with a stopwatch
-    # would fail on a busy machine.
-    rate = (len(moves) - 1) / elapsed
-    step(f"the word fell {len(moves) - 1} px in {elapsed:.2f} s: {rate:.2f} px/s")
+    time.sleep(3.5)
+    follows_the_clock(b.moves(), "in full screen" if full else "in the window")
     # Each arrow moves it by ten at once.
     for key, move in (("Left", (-10, 0)), ("Left", (-10, 0)), ("Right", (10, 0)), ("Down", (0, 10))):
         b.watch_word()
@@ -394,6 +436,17 @@ def fall(play):
     time.sleep(0.3)
     check(not analyse_fall(b.moves())[1], f"Up and Space moved the word: {analyse_fall(b.moves())[1]}")
     step("steered by -10, +10 and pushed down by 10; other keys do nothing")
+    if full:
+        # Out of the full screen (WebKit then draws the page far less often), the next word too.
+        b.js("return document.exitFullscreen()")
+        check(poll(5, lambda: not b.js(FULL_SCREEN)), "the page did not leave the full screen")
+        play.settle()
+        play.push_down_until_message()
+        play.dismiss("Enter")
+        play.question()
+        b.watch_word()
+        time.sleep(3.5)
+        follows_the_clock(b.moves(), "in the window")
 
 
 def rules(play):

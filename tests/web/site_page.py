@@ -374,16 +374,17 @@ def first_visit(play):
         if request.own and request.status == 200:
             url = request.url.split("?")[0]
             downloads.setdefault(page + "index.html" if url == page else url, []).append(request)
-    # WebKit's service worker has an HTTP cache of its own: the page the browser has just received
-    # is not in it, and the installation, which keeps the page for offline play, downloads it
-    # again (a page that asks its own HTTP cache for itself, `only-if-cached`, is answered by the
-    # host too).
-    allowed = {page + "index.html": 2} if play.engine == "webkit" else {}
-    twice = {url: len(answers) for url, answers in downloads.items() if len(answers) > allowed.get(url, 1)}
-    step(f"{sum(len(a) for a in downloads.values())} downloads of {len(downloads)} files"
-         + (f"; index.html {len(downloads.get(page + 'index.html', []))} times, WebKit's worker having a cache of its own"
-            if allowed else ""))
+    # WebKit's service worker, in the private session its driver opens, shares no HTTP cache with
+    # the page: whatever it fetches is downloaded again.
+    twice = {url: len(answers) for url, answers in downloads.items() if len(answers) > 1}
+    step(f"{sum(len(a) for a in downloads.values())} downloads of {len(downloads)} files")
     check(not twice, f"files downloaded more than once on a first visit: {twice}")
+    check(play.site.origin + "/index.html" in downloads, f"the page was not downloaded: {sorted(downloads)}")
+    # The page the worker keeps for offline play is the one the host gave.
+    kept = play.browser.js("return caches.keys().then((names) => caches.open(names[0]))"
+                           ".then((cache) => cache.match('index.html')).then((r) => r && r.text())")
+    host = (play.site_dir / "index.html").read_text(encoding="utf-8")
+    check(kept == host, f"the page kept for offline play is not the host's: {kept and kept[:200]!r}")
     check(play.site.origin + "/brozets.wasm" in downloads, f"the program was not downloaded: {sorted(downloads)}")
 
 

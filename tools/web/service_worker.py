@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the site's service worker, sw.js, from its template: the files it keeps for offline
-play, read from the finished site, and a version made of the program's and of the files'
+play, read from the finished site, the page itself (kept on a first visit), and a version made of the program's and of the files'
 contents, so that the browser takes any change of the site as a new worker.
 
     service_worker.py TEMPLATE SITE_DIR [PROGRAM_VERSION]
@@ -58,6 +58,7 @@ def main(arguments):
     text = text.replace("@VERSION@", program + digest.hexdigest()[:16])
     text = text.replace("@CORE@", json.dumps(core))
     text = text.replace("@SETS@", json.dumps([sets[key] for key in sorted(sets)]))
+    text = text.replace("@PAGE@", json.dumps((site / "index.html").read_bytes().decode("utf-8")))
     target = site / "sw.js"
     if not target.exists() or target.read_text() != text:
         target.write_text(text)

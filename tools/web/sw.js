@@ -25,6 +25,8 @@ const SETS = @SETS@;
 // is seen at the next start, and kept for when there is no network.
 const LISTS = 'words/';
 const PAGE = 'index.html';
+// The page as the build left it, kept on a first visit.
+const PAGE_TEXT = @PAGE@;
 const WORKER = 'sw.js';
 
 const scope = new URL(self.registration.scope);
@@ -63,10 +65,11 @@ async function keepPage(cache) {
             return;
         }
     }
-    // A first visit: the page has just been fetched from the host and left in the HTTP cache under
-    // the address it is opened at, the folder's. Asking the host whether it has changed since is
-    // enough where the worker shares that cache with the page (Chromium, Firefox; not WebKit).
-    await keep(cache, PAGE, 'no-cache', './');
+    // A first visit: the page the browser has just received from the host is the build's, which
+    // this worker carries, so keeping it costs no second download, even where the worker shares
+    // no HTTP cache with the page (WebKit in a private session). A page the host serves edited is
+    // kept from the next start on, when the page is asked of the host again.
+    await cache.put(PAGE, new Response(PAGE_TEXT, {headers: {'Content-Type': 'text/html; charset=utf-8'}}));
 }
 
 self.addEventListener('install', (event) => {
