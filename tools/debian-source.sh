@@ -17,6 +17,7 @@ package=$1
 file=$2
 top=$(cd "$(dirname "$0")/.." && pwd)
 cache=$top/build-deps
+mkdir -p "$cache"
 
 unpacked() {
     find "$cache" -maxdepth 1 -type d -name "$package-[0-9]*" 2>/dev/null | sort | tail -n 1
