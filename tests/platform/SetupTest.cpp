@@ -54,7 +54,7 @@ const char* const WeekFile
       "fi\xE8rement\r\nlongtemps\r\naujourd'hui\r\nvolontiers\r\n"
       "[NOMS]\r\n"
       "\xE9l\xE8ve\r\nma\xEEtresse\r\ncahier\r\nr\xE8gle\r\ntrousse\r\n"
-      "cartable\r\nr\xE9cr\xE9"
+      "cartable\r\nr\xE9\x63r\xE9"
       "ation\r\npr\xE9\x61u\r\ncantine\r\ngymnase\r\n"
       "biblioth\xE8que\r\nd\xE9"
       "couverte\r\ntableau\r\ncrayon\r\ngomme\r\n"
