@@ -12,7 +12,10 @@
 - and against a yardstick, the browser with a bare page that moves a word-sized element one pixel
   down at each 1/64 s: rounds of the two side by side, each in a browser of its own that has run
   as long as the other's, with the pixels each moved meanwhile; the game's share over the bare
-  page's, the least, the median and the most of the rounds (goal: at most 1.15x).
+  page's, the least, the median and the most of the rounds (goal: at most 1.15x). A third page in
+  each round, a still copy of the game's page as it stands while a word falls (no program, its
+  word moved as the bare page's is), tells the browser's drawing of the game's page from the
+  program's own work.
 Prints one line.
 
     web_bench.py SITE_DIR ON_XVFB FALL_CPU_BENCH
@@ -168,7 +171,32 @@ def share_and_rate(browser, where, born, settled):
     return share, (where() - y) / (time.monotonic() - start), start - born
 
 
-def game_fall(site, out, settled, engine):
+# The page as it stands while the word falls, its pictures drawn into it as they are shown and its
+# scripts left out: the game window with no program behind it.
+STILL_COPY = r"""
+for (const image of document.querySelectorAll('img')) {
+    if (!image.complete || !image.naturalWidth) continue;
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    canvas.getContext('2d').drawImage(image, 0, 0);
+    image.src = canvas.toDataURL('image/png');
+}
+return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace(/<script\b[\s\S]*?<\/script>/g, '');
+"""
+
+# Its word moved as the bare page moves its own, from where it stood.
+STILL_SCRIPT = """<script>
+const w = document.querySelector('[data-name="Label6"]'); const top0 = w.offsetTop;
+const start = performance.now(); let y = 0;
+function tick() { y = (y + 1) % 500; w.style.top = (top0 + y) + "px";
+  const next = start + Math.ceil((performance.now() - start + 1) / 15.625) * 15.625;
+  setTimeout(tick, next - performance.now()); }
+tick(); document.body.dataset.ready = '1';</script>"""
+
+
+def game_fall(site, out, settled, engine, copy=None):
+    """The game's word falling; with copy, a list, the page as it stands is put in it too."""
     born = time.monotonic()
     play = Play(site, out, 1, engine=engine)
     try:
@@ -176,17 +204,18 @@ def game_fall(site, out, settled, engine):
         play.start_game(0)
         play.question()
         word = play.browser.control_selector("Form1", "Label6")
-        return share_and_rate(play.browser,
-                              lambda: play.browser.js("return document.querySelector(arguments[0]).offsetTop", word),
-                              born, settled)
+        figures = share_and_rate(play.browser,
+                                 lambda: play.browser.js("return document.querySelector(arguments[0]).offsetTop", word),
+                                 born, settled)
+        if copy is not None:
+            copy.append(play.browser.js(STILL_COPY))
+        return figures
     finally:
         play.close()
 
 
-def floor_fall(out, settled, engine):
-    folder = Path(out) / "floor"
-    folder.mkdir(parents=True, exist_ok=True)
-    (folder / "index.html").write_text(FLOOR_PAGE)
+def page_fall(folder, settled, engine, word):
+    """A page of folder moving the element word selects, as the bare page does."""
     born = time.monotonic()
     site = start_site(folder)
     try:
@@ -198,7 +227,7 @@ def floor_fall(out, settled, engine):
         browser.open(site.origin + "/")
         browser.wait_ready()
         # The page's place wraps at 500 pixels, more than a measure moves it.
-        place = "return parseInt(document.getElementById('w').style.top)"
+        place = f"return document.querySelector({word!r}).offsetTop"
         moved = [0, browser.js(place)]
 
         def where():
@@ -212,17 +241,42 @@ def floor_fall(out, settled, engine):
         site.stop()
 
 
+def floor_fall(out, settled, engine):
+    folder = Path(out) / "floor"
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / "index.html").write_text(FLOOR_PAGE)
+    return page_fall(folder, settled, engine, "#w")
+
+
+def still_fall(site, out, copy, settled, engine):
+    """The still copy of the game's page, served beside the site's style sheet and fonts."""
+    folder = Path(out) / f"still-{engine}"
+    if not folder.is_dir():
+        shutil.copytree(site, folder)
+        (folder / "sw.js").unlink(missing_ok=True)
+        (folder / "index.html").write_text(copy.replace("</body>", STILL_SCRIPT + "</body>"))
+    return page_fall(folder, settled, engine, '[data-name="Label6"]')
+
+
 def against_floor(site, out, engine):
-    """Rounds of the game's word and the bare page's, one after the other in turn."""
+    """Rounds of the game's word, the bare page's and the still copy's, in turn, each measured
+    once its browser has run as long as the first of its round."""
+    copy = []
     rounds = []
+    sides = ("game", "floor", "still")
     for number in range(FLOOR_ROUNDS):
-        if number % 2 == 0:
-            game = game_fall(site, out, SETTLED, engine)
-            floor = floor_fall(out, game[2], engine)
-        else:
-            floor = floor_fall(out, SETTLED, engine)
-            game = game_fall(site, out, floor[2], engine)
-        rounds.append((game, floor))
+        order = sides[number % 3:] + sides[:number % 3]
+        figures, settled = {}, SETTLED
+        for side in order:
+            if side == "game":
+                # The first round's game, measured first, leaves the copy for the rest.
+                figures[side] = game_fall(site, out, settled, engine, None if copy else copy)
+            elif side == "floor":
+                figures[side] = floor_fall(out, settled, engine)
+            else:
+                figures[side] = still_fall(site, out, copy[0], settled, engine)
+            settled = max(settled, figures[side][2])
+        rounds.append((figures["game"], figures["floor"], figures["still"]))
     return rounds
 
 
@@ -234,19 +288,26 @@ def desktop_share(on_xvfb, fall_cpu_bench):
     return game, float(server.group(1)) if server else 0.0
 
 
+def spread(ratios):
+    ratios = sorted(ratios)
+    return f"{ratios[0]:.2f}x, {statistics.median(ratios):.2f}x, {ratios[-1]:.2f}x"
+
+
 def floor_figures(rounds):
-    ratios = sorted(game[0] / floor[0] for game, floor in rounds)
-    games = [game[0] for game, _ in rounds]
-    floors = [floor[0] for _, floor in rounds]
-    game_rates = [game[1] for game, _ in rounds]
-    floor_rates = [floor[1] for _, floor in rounds]
+    ratios = [game[0] / floor[0] for game, floor, _ in rounds]
     median = statistics.median(ratios)
-    each = ", ".join(f"{game[0]:.1f}/{floor[0]:.1f}" for game, floor in rounds)
-    return (f"{len(rounds)} rounds side by side (game/bare page, % of a core: {each}): "
-            f"game {statistics.median(games):.2f}% at {min(game_rates):.1f}-{max(game_rates):.1f} px/s, "
-            f"bare page {statistics.median(floors):.2f}% at {min(floor_rates):.1f}-{max(floor_rates):.1f} px/s "
-            f"(medians of the shares); game/floor {ratios[0]:.2f}x, {median:.2f}x, {ratios[-1]:.2f}x "
-            f"(least, median, most; goal at most {FLOOR_GOAL}x: {'met' if median <= FLOOR_GOAL else 'missed'})")
+    each = ", ".join(f"{game[0]:.1f}/{floor[0]:.1f}/{still[0]:.1f}" for game, floor, still in rounds)
+
+    def side(name, index):
+        shares = [r[index][0] for r in rounds]
+        rates = [r[index][1] for r in rounds]
+        return f"{name} {statistics.median(shares):.2f}% at {min(rates):.1f}-{max(rates):.1f} px/s"
+    return (f"{len(rounds)} rounds side by side (game/bare page/still copy, % of a core: {each}): "
+            f"{side('game', 0)}, {side('bare page', 1)}, {side('still copy of the game page', 2)} "
+            f"(medians of the shares); game/floor {spread(ratios)} "
+            f"(least, median, most; goal at most {FLOOR_GOAL}x: {'met' if median <= FLOOR_GOAL else 'missed'}); "
+            f"still copy/floor {spread([still[0] / floor[0] for _, floor, still in rounds])} (the page's drawing), "
+            f"game/still copy {spread([game[0] / still[0] for game, _, still in rounds])} (the program's share)")
 
 
 def main(arguments):

@@ -3,31 +3,48 @@
 // the player has pressed a key or touched it: the first such press unlocks the sound and fetches
 // the two files; a beep before that is silent, as on a desktop without a sound device. Between
 // beeps the sound is suspended: a running context makes the browser mix silence all the time.
+// A browser with no sound device never starts it, and some (Firefox) keep trying meanwhile, a
+// thread of theirs busy all the game: a context that has not started within a few seconds is
+// let go, and the beeps are silent, as on a desktop without a sound device.
 mergeInto(LibraryManager.library, {
     $Sounds: {
         names: ['dialog-information', 'dialog-error'],
         context: null,
         buffers: {},
         playing: 0,
+        startLimit: 5000,
+        given: false,
         unlock: function () {
-            if (Sounds.context)
+            if (Sounds.context || Sounds.given)
                 return;
             var Context = window.AudioContext || window.webkitAudioContext;
             if (!Context)
                 return;
-            Sounds.context = new Context();
+            var context = Sounds.context = new Context();
+            var started = false;
             // Started once in the player's gesture, so that it may start again later without one.
-            Sounds.context.resume().then(Sounds.rest, function () { });
+            context.resume().then(function () {
+                started = true;
+                Sounds.rest();
+            }, function () { });
+            setTimeout(function () {
+                if (started || context.state === 'running' || Sounds.context !== context)
+                    return;
+                Sounds.given = true;
+                Sounds.context = null;
+                Sounds.buffers = {};
+                context.close().catch(function () { });
+            }, Sounds.startLimit);
             Sounds.names.forEach(function (name) {
                 fetch('sounds/' + name + '.mp3', {credentials: 'omit'})
                     .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
                     .then(function (bytes) {
                         return bytes && new Promise(function (resolve, reject) {
-                            Sounds.context.decodeAudioData(bytes, resolve, reject);
+                            context.decodeAudioData(bytes, resolve, reject);
                         });
                     })
                     .then(function (buffer) {
-                        if (buffer)
+                        if (buffer && Sounds.context === context)
                             Sounds.buffers[name] = buffer;
                     })
                     .catch(function () { });

@@ -66,6 +66,13 @@ def sound_rests(play):
     play.start_game(0)
     runs = poll(10, lambda: b.js("return window.brozetsAudio.probe"))
     if runs != "running":
+        # With no sound to play, the page lets its context go rather than have the browser try
+        # to start it all the game.
+        play.question()
+        check(poll(10, lambda: audio(b)["state"] == "closed"),
+              f"no sound here, yet the page's context is {audio(b)['state']} while the word falls")
+        play.play_question(0, "right")
+        step("no sound here: the page's context let go while the word falls, the answer judged")
         raise Unsupported(f"{play.engine} plays no sound here (a context of its own, started in the "
                           f"player's key press: {runs}): a beep cannot be heard to its end")
     for outcome in ("wrong", "right"):
