@@ -139,13 +139,7 @@ narrow_box()
 # game window has the keyboard again.
 drop_word()
 {
-    local presses=0
-    until narrow_box; do
-        ((presses < 300)) || fail "no box after $presses presses of the down arrow"
-        running
-        xdotool key --delay 10 Down Down Down Down Down
-        presses=$((presses + 5))
-    done
+    push_down_until 300 10 box narrow_box
     box_has_keyboard()
     {
         [[ $(xdotool getwindowfocus 2>/dev/null) == "$narrow_box_window" ]]

@@ -28,15 +28,11 @@ source "$here/../support/falling_word.sh" || exit 1
 source "$here/../support/narrow_screen.sh" || exit 1
 
 wine_desktop "$prefix"
-start_xvfb 20 "800x600x24" -noreset
-background wm_pid openbox >"$work/wm.log" 2>&1
-poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox does not start"
-
 # The teacher's lists in the account's folder, and none in the machine's.
 make_narrow_lists "$work/appdata/Brozets/words" || fail "cannot make the lists"
-background game_pid wine "$with_environment" "APPDATA=Z:$work/appdata" "PROGRAMDATA=Z:$work/none" \
-    -- "$program" >"$work/program.log" 2>&1
-start_window=$(window_titled "-- Brozets --") || fail "no start window"
+stock_game 800x600 openbox "$work/program.log" \
+    "$with_environment" "APPDATA=Z:$work/appdata" "PROGRAMDATA=Z:$work/none" -- "$program" \
+    || fail "no start window"
 focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$start_window" ]]; }
 poll 20 focused || fail "the start window does not have the keyboard"
 sleep 1
