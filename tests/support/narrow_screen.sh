@@ -234,3 +234,15 @@ play_narrow()
         question=$((question + 1))
     done
 }
+
+# narrow_game SHOT: the game just started, its falling word seen (the screen is then kept as SHOT)
+# and its five baskets found, and six words judged by them.
+narrow_game()
+{
+    upper_area=$(word_area_top)
+    poll 15 find_word || fail "no falling word"
+    convert "$work/now.png" "$1" || fail "cannot keep the screenshot"
+    find_baskets "$work/now.png"
+    echo "baskets on the screen: $(for i in 1 2 3 4 5; do echo -n "${basket_left[i]}-${basket_right[i]} "; done)"
+    play_narrow 6
+}

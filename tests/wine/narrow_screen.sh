@@ -44,10 +44,5 @@ sleep 2
 read -r gx gy gw gh <<<"$(geometry "$game_window")"
 echo "game window's client ${gw}x$gh at $gx,$gy on a screen of 800x600"
 ((gw > 700 && gw <= 800)) || fail "the game window is $gw wide on a screen 800 wide"
-upper_area=$(word_area_top)
-poll 15 find_word || fail "no falling word"
-convert "$work/now.png" "$out/narrow-screen.png" || fail "cannot keep the screenshot"
-find_baskets "$work/now.png"
-echo "baskets on the screen: $(for i in 1 2 3 4 5; do echo -n "${basket_left[i]}-${basket_right[i]} "; done)"
-play_narrow 6
+narrow_game "$out/narrow-screen.png"
 passed "on 800x600: five baskets side by side, each word judged by the basket it was seen over"
