@@ -3,7 +3,8 @@
 # Linux, tests/xvfb; under Wine, tests/wine). The word is the only thing drawn in the game window
 # in $upper_area (WIDTHxHEIGHT+X+Y, right of the labels and above the baskets, set by the test once
 # the game window is known). The test defines `shot FILE` (a screenshot) and `ink FILE AREA` (the
-# box "x y width height" of what is not gold there), and has its $work folder. Sourced with
+# box "x y width height" of what is not gold there) and `running` (which fails the test once the
+# program is gone), and has its $work folder. Sourced with
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/../support/falling_word.sh"
 
@@ -32,4 +33,20 @@ word_below()
 word_above()
 {
     find_word && ((word_y < $1))
+}
+
+# push_down_until MOST DELAY WHAT COMMAND...: the word pushed down with the down arrow, five presses
+# DELAY milliseconds apart at a time, until COMMAND succeeds (WHAT, a box, opened); the test fails
+# when the program is gone or MOST presses went by first. Sets presses, how many it took.
+push_down_until()
+{
+    local most=$1 delay=$2 what=$3
+    shift 3
+    presses=0
+    until "$@"; do
+        ((presses < most)) || fail "no $what after $presses presses of the down arrow"
+        running
+        xdotool key --delay "$delay" Down Down Down Down Down
+        presses=$((presses + 5))
+    done
 }

@@ -139,13 +139,7 @@ narrow_box()
 # game window has the keyboard again.
 drop_word()
 {
-    local presses=0
-    until narrow_box; do
-        ((presses < 300)) || fail "no box after $presses presses of the down arrow"
-        running
-        xdotool key --delay 10 Down Down Down Down Down
-        presses=$((presses + 5))
-    done
+    push_down_until 300 10 box narrow_box
     box_has_keyboard()
     {
         [[ $(xdotool getwindowfocus 2>/dev/null) == "$narrow_box_window" ]]
@@ -239,4 +233,16 @@ play_narrow()
             || fail "a word of basket $word_own dropped where basket $target is seen was judged $verdict"
         question=$((question + 1))
     done
+}
+
+# narrow_game SHOT: the game just started, its falling word seen (the screen is then kept as SHOT)
+# and its five baskets found, and six words judged by them.
+narrow_game()
+{
+    upper_area=$(word_area_top)
+    poll 15 find_word || fail "no falling word"
+    convert "$work/now.png" "$1" || fail "cannot keep the screenshot"
+    find_baskets "$work/now.png"
+    echo "baskets on the screen: $(for i in 1 2 3 4 5; do echo -n "${basket_left[i]}-${basket_right[i]} "; done)"
+    play_narrow 6
 }

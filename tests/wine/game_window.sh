@@ -97,19 +97,13 @@ check_rules()
 # started from "Commencer" (488,360, 145x49 in the start window's client area).
 play()
 {
-    start_xvfb 20 "${screen_w}x${screen_h}x24" -noreset
-    if [[ $1 == openbox ]]; then
-        background wm_pid openbox
-        poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-            || fail "openbox does not start"
-    fi
-    background game_pid wine "$program" >"$work/program-$1.log" 2>&1
-    local start game
-    start=$(window_titled "-- Brozets --") || { fail "$1: no start window"; return; }
+    stock_game "${screen_w}x$screen_h" "$1" "$work/program-$1.log" "$program" \
+        || { fail "$1: no start window"; return; }
+    local game
     # The client area, 688x446: Wine's X window itself for a managed window; at the bottom of a
     # frame of Wine's own, were it to draw one.
     local x y w h border
-    read -r x y w h <<<"$(geometry "$start")"
+    read -r x y w h <<<"$(geometry "$start_window")"
     border=$(((w - 688) / 2))
     start_client="$((x + border)) $((y + h - border - 446)) 688 446"
     import -window root "$work/start.png" 2>/dev/null

@@ -28,15 +28,11 @@ source "$here/../support/falling_word.sh" || exit 1
 source "$here/../support/narrow_screen.sh" || exit 1
 
 wine_desktop "$prefix"
-start_xvfb 20 "800x600x24" -noreset
-background wm_pid openbox >"$work/wm.log" 2>&1
-poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox does not start"
-
 # The teacher's lists in the account's folder, and none in the machine's.
 make_narrow_lists "$work/appdata/Brozets/words" || fail "cannot make the lists"
-background game_pid wine "$with_environment" "APPDATA=Z:$work/appdata" "PROGRAMDATA=Z:$work/none" \
-    -- "$program" >"$work/program.log" 2>&1
-start_window=$(window_titled "-- Brozets --") || fail "no start window"
+stock_game 800x600 openbox "$work/program.log" \
+    "$with_environment" "APPDATA=Z:$work/appdata" "PROGRAMDATA=Z:$work/none" -- "$program" \
+    || fail "no start window"
 focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$start_window" ]]; }
 poll 20 focused || fail "the start window does not have the keyboard"
 sleep 1
@@ -48,10 +44,5 @@ sleep 2
 read -r gx gy gw gh <<<"$(geometry "$game_window")"
 echo "game window's client ${gw}x$gh at $gx,$gy on a screen of 800x600"
 ((gw > 700 && gw <= 800)) || fail "the game window is $gw wide on a screen 800 wide"
-upper_area=$(word_area_top)
-poll 15 find_word || fail "no falling word"
-convert "$work/now.png" "$out/narrow-screen.png" || fail "cannot keep the screenshot"
-find_baskets "$work/now.png"
-echo "baskets on the screen: $(for i in 1 2 3 4 5; do echo -n "${basket_left[i]}-${basket_right[i]} "; done)"
-play_narrow 6
+narrow_game "$out/narrow-screen.png"
 passed "on 800x600: five baskets side by side, each word judged by the basket it was seen over"

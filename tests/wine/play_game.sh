@@ -197,13 +197,7 @@ message_box()
 # Pushes the word down with the down arrow until a message box opens; sets box_window.
 push_down_until_message()
 {
-    local presses=0
-    until message_box; do
-        ((presses < 200)) || fail "no message box after $presses presses of the down arrow"
-        running
-        xdotool key --delay 10 Down Down Down Down Down
-        presses=$((presses + 5))
-    done
+    push_down_until 200 10 "message box" message_box
 }
 
 # check_message_box: centred, above the game window, with the keyboard. Sets box_h, the height

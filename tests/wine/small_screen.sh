@@ -22,14 +22,11 @@ screen_w=1280
 screen_h=800
 source "$here/stock_desktop.sh" || exit 1
 wine_desktop "$prefix" --dpi 192
-
-start_xvfb 20 "${screen_w}x${screen_h}x24" -noreset
-background game_pid wine "$program" >"$work/program.log" 2>&1
-start=$(window_titled "-- Brozets --") || fail "no start window"
+stock_game "${screen_w}x$screen_h" none "$work/program.log" "$program" || fail "no start window"
 sleep 1
 import -window root "$out/small-screen-start.png" 2>/dev/null || fail "cannot take a screenshot"
 # Its X window is its client area, 688x446 at the scale it is drawn at.
-read -r x y w h <<<"$(geometry "$start")"
+read -r x y w h <<<"$(geometry "$start_window")"
 echo "the start window at 200 % on ${screen_w}x$screen_h: ${w}x$h at $x,$y"
 ((x >= 0 && y >= 0 && x + w <= screen_w && y + h <= screen_h)) \
     || fail "the start window is ${w}x$h at $x,$y: not inside the ${screen_w}x$screen_h screen"

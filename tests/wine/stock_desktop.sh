@@ -5,6 +5,8 @@
 # testlib.sh, with $here the folder of the tests:
 #
 #   wine_desktop PREFIX [desktop-prefix.sh OPTIONS...]
+#   stock_game SCREEN DESKTOP LOG WINE_ARGUMENTS...
+#                         the program started by wine on an X screen of the test's own
 #   geometry ID           "x y width height" of the X window on the screen
 #   window_titled TITLE   the first mapped window titled exactly TITLE, within 30 seconds
 
@@ -16,6 +18,24 @@ wine_desktop()
     export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
     export HOME=$work/home
     mkdir -p "$HOME"
+}
+
+# stock_game SCREEN DESKTOP LOG WINE_ARGUMENTS...: an X screen of the test's own, WIDTHxHEIGHT,
+# under DESKTOP: openbox (its output in $work/wm.log) or none, no window manager. The program is
+# started on it by wine with WINE_ARGUMENTS, as game_pid, its output in LOG. Sets start_window,
+# the start window, once it is mapped; false if it is not within 30 seconds. After wine_desktop.
+stock_game()
+{
+    local screen=$1 desktop=$2 log=$3
+    shift 3
+    start_xvfb 20 "${screen}x24" -noreset
+    if [[ $desktop == openbox ]]; then
+        background wm_pid openbox >"$work/wm.log" 2>&1
+        poll 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+            || { cat "$work/wm.log" >&2; fail "openbox does not start"; }
+    fi
+    background game_pid wine "$@" >"$log" 2>&1
+    start_window=$(window_titled "-- Brozets --")
 }
 
 geometry()

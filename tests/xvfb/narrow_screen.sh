@@ -73,10 +73,5 @@ sleep 1
 read -r gx gy gw gh <<<"$(geometry "$game_window")"
 echo "game window ${gw}x$gh at $gx,$gy on a screen of $((800 * scale))x$((600 * scale))"
 ((gw > 700 * scale && gw <= 800 * scale)) || fail "the game window is $gw wide on a screen $((800 * scale)) wide"
-upper_area=$(word_area_top)
-poll 15 find_word || fail "no falling word"
-convert "$work/now.png" "$out/$name.png" || fail "cannot keep the screenshot"
-find_baskets "$work/now.png"
-echo "baskets on the screen: $(for i in 1 2 3 4 5; do echo -n "${basket_left[i]}-${basket_right[i]} "; done)"
-play_narrow 6
+narrow_game "$out/$name.png"
 passed "on 800x600${wm:+ under $wm} at ratio $scale: five baskets side by side, each word judged by the basket it was seen over"

@@ -362,13 +362,7 @@ message_box()
 # Pushes the word down with the down arrow until a message box opens; sets box_window.
 push_down_until_message()
 {
-    local presses=0
-    until message_box; do
-        ((presses < 120)) || fail "no message box after $presses presses of the down arrow"
-        running
-        xdotool key --delay 15 Down Down Down Down Down
-        presses=$((presses + 5))
-    done
+    push_down_until 120 15 "message box" message_box
     step "message box $box_window after $presses presses of the down arrow"
 }
 
