@@ -513,38 +513,92 @@ bool IsSetupLink(std::string_view fragment)
     return fragment.starts_with(SetupMark);
 }
 
+namespace
+{
+
+enum class Form { File, Link };
+
+struct Given {
+    const char* key;
+    std::string value;
+};
+
+// The settings a set-up gives, in the order both forms write them, each value as `form` writes
+// it: the drill by its label in a file and by its number in a link.
+std::vector<Given> givenSettings(
+    const TeacherSetup& setup, const std::vector<ListDrill>& drills, Form form)
+{
+    const bool link = form == Form::Link;
+    std::vector<Given> given;
+    if (setup.drill) {
+        given.push_back({SettingDrill,
+            link ? IntToStr(*setup.drill + 1)
+                 : drills[static_cast<std::size_t>(*setup.drill)].label});
+    }
+    if (!setup.categories.empty()) {
+        std::string names;
+        for (const std::string& name : setup.categories)
+            names += (names.empty() ? "" : link ? "," : ", ") + (link ? linkEncoded(name) : name);
+        given.push_back({SettingCategories, names});
+    }
+    if (setup.questions)
+        given.push_back({SettingQuestions, IntToStr(*setup.questions)});
+    if (setup.pace)
+        given.push_back({SettingPace, IntToStr(*setup.pace)});
+    if (setup.review)
+        given.push_back({SettingReview, *setup.review ? Yes : No});
+    return given;
+}
+
+// A set-up's lists in the drills' order, whatever order they were given in.
+std::vector<const TeacherList*> listsInOrder(
+    const TeacherSetup& setup, const std::vector<ListDrill>& drills)
+{
+    std::vector<const TeacherList*> ordered;
+    for (const std::string& name : ListNames(drills)) {
+        const auto list = std::find_if(setup.lists.begin(), setup.lists.end(),
+            [&](const TeacherList& l) { return l.name == name; });
+        if (list != setup.lists.end())
+            ordered.push_back(&*list);
+    }
+    return ordered;
+}
+
+} // namespace
+
 std::string SetupLink(const TeacherSetup& setup, const std::vector<ListDrill>& drills)
 {
     std::string link = std::string(SetupMark) + "=" + IntToStr(SetupVersion);
     const auto add = [&](std::string_view key, const std::string& value) {
         link += "&" + std::string(key) + "=" + value;
     };
-    if (setup.drill)
-        add(SettingDrill, IntToStr(*setup.drill + 1));
-    if (!setup.categories.empty()) {
-        std::string names;
-        for (const std::string& name : setup.categories)
-            names += (names.empty() ? "" : ",") + linkEncoded(name);
-        add(SettingCategories, names);
-    }
-    if (setup.questions)
-        add(SettingQuestions, IntToStr(*setup.questions));
-    if (setup.pace)
-        add(SettingPace, IntToStr(*setup.pace));
-    if (setup.review)
-        add(SettingReview, *setup.review ? Yes : No);
-    // In the drills' order, whatever order they were given in.
-    for (const std::string& name : ListNames(drills)) {
-        const auto list = std::find_if(setup.lists.begin(), setup.lists.end(),
-            [&](const TeacherList& l) { return l.name == name; });
-        if (list == setup.lists.end())
-            continue;
+    for (const Given& setting : givenSettings(setup, drills, Form::Link))
+        add(setting.key, setting.value);
+    for (const TeacherList* list : listsInOrder(setup, drills)) {
         std::string entries;
         for (const std::string& entry : list->entries)
             entries += (entries.empty() ? "" : ",") + linkEncoded(entry);
-        add(linkEncoded(name), entries);
+        add(linkEncoded(list->name), entries);
     }
     return link;
+}
+
+std::string SetupFileText(
+    const TeacherSetup& setup, const std::vector<ListDrill>& drills, SetupFileLists lists)
+{
+    std::string text = std::string(SetupMark) + " " + IntToStr(SetupVersion) + "\r\n";
+    for (const Given& setting : givenSettings(setup, drills, Form::File))
+        text += std::string(setting.key) + " = " + setting.value + "\r\n";
+    if (lists == SetupFileLists::Beside)
+        return text;
+    for (const TeacherList* list : listsInOrder(setup, drills)) {
+        if (list->entries.empty())
+            continue; // a heading without a word would be told as a list gone wrong
+        text += "[" + list->name + "]\r\n";
+        for (const std::string& entry : list->entries)
+            text += entry + "\r\n";
+    }
+    return text;
 }
 
 TeacherSetup ReadSetupFile(

@@ -80,6 +80,16 @@ bool IsSetupLink(std::string_view fragment);
 // The compact form of a set-up: what goes after the '#' of a link.
 std::string SetupLink(const TeacherSetup& setup, const std::vector<ListDrill>& drills);
 
+// Where the lists of a set-up written as a file go: into it, each under its heading, or into
+// files of their own beside it (NOMS.txt...), as the teacher's page hands them out.
+enum class SetupFileLists { Within, Beside };
+
+// The file form of a set-up, REGLAGES.txt, in Windows-1252 with CR LF, as a teacher's files are
+// read on the desktops: the settings given, then (Within) each list that holds words, in the
+// drills' order. A list without a word is left out, as the reader would leave it out.
+std::string SetupFileText(
+    const TeacherSetup& setup, const std::vector<ListDrill>& drills, SetupFileLists lists);
+
 // The set-up file in the first of `folders` that holds one, read; a setup with an empty source
 // when none does.
 TeacherSetup ReadSetupFile(

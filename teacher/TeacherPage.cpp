@@ -134,28 +134,6 @@ val problemOf(const ListProblem& found, const Composed& composed)
     return shown;
 }
 
-// The settings the game will use, as REGLAGES.txt writes them for the desktops, in Windows-1252
-// with CR LF, as a teacher's files are read there.
-std::string setupFile(const TeacherSetup& setup)
-{
-    std::string text = std::string(SetupMark) + " " + IntToStr(SetupVersion) + "\r\n";
-    if (setup.drill)
-        text += "exercice = " + drills()[static_cast<std::size_t>(*setup.drill)].label + "\r\n";
-    if (!setup.categories.empty()) {
-        std::string names;
-        for (const std::string& name : setup.categories)
-            names += (names.empty() ? "" : ", ") + name;
-        text += "categories = " + names + "\r\n";
-    }
-    if (setup.questions)
-        text += "questions = " + IntToStr(*setup.questions) + "\r\n";
-    if (setup.pace)
-        text += "vitesse = " + IntToStr(*setup.pace) + "\r\n";
-    if (setup.review)
-        text += std::string("revue = ") + (*setup.review ? "oui" : "non") + "\r\n";
-    return text;
-}
-
 // A set-up as the page's form holds it.
 val formOf(const TeacherSetup& setup)
 {
@@ -212,7 +190,8 @@ val CheckForm(val form)
         file.set("bytes", bytesOf(bytes));
         files.call<void>("push", file);
     };
-    addFile(SetupFile, setupFile(setup));
+    // The settings in REGLAGES.txt, each list in a file of its own beside it.
+    addFile(SetupFile, SetupFileText(setup, drills(), SetupFileLists::Beside));
     val used = val::object();
     for (const TeacherList& list : setup.lists) {
         addFile(list.name + ".txt", list.text);

@@ -16,6 +16,7 @@ void web_forms_init(int titleHeight);
 void web_controls_init();
 void web_sounds_init();
 void web_touch_init();
+void web_words_init();
 void web_words_fetch(const char* names, const char* folder, int request);
 int web_setup_fragment(char* buffer, int size);
 }
@@ -40,6 +41,7 @@ WebBackend::WebBackend()
     web_controls_init();
     web_sounds_init();
     web_touch_init();
+    web_words_init();
     LoadFonts(*this);
 }
 

@@ -20,8 +20,12 @@ mergeInto(LibraryManager.library, {
                 .replace(/^(\xef\xbb\xbf|\ufeff)/, '').replace(/^\s+/, '').toLowerCase();
             return start.indexOf('<!doctype') === 0 || start.indexOf('<html') === 0;
         },
-        // Whether a change of the page's fragment is listened for.
-        setupWatched: false,
+    },
+
+    // At the page's start: a new fragment given to the open page loads it again, so that the game
+    // starts over with the set-up it carries.
+    web_words_init: function () {
+        window.addEventListener('hashchange', function () { location.reload(); });
     },
 
     web_words_fetch__deps: ['$Page', '$FS', '$Words'],
@@ -60,12 +64,7 @@ mergeInto(LibraryManager.library, {
 
     // The fragment as the address carries it, its bytes %HH as the browser wrote them, copied
     // into buffer (size bytes with the terminating zero); its length in UTF-8 bytes.
-    web_setup_fragment__deps: ['$Words'],
     web_setup_fragment: function (buffer, size) {
-        if (!Words.setupWatched) {
-            Words.setupWatched = true;
-            window.addEventListener('hashchange', function () { location.reload(); });
-        }
         var fragment = location.hash.replace(/^#/, '');
         if (buffer)
             stringToUTF8(fragment, buffer, size);

@@ -344,6 +344,153 @@ TEST(SetupLink, withoutItsVersionNothingIsUsed)
     }
 }
 
+// ---- the file form written
+
+TeacherList wordList(const std::string& name, std::vector<std::string> entries)
+{
+    TeacherList list;
+    list.name = name;
+    list.entries = std::move(entries);
+    return list;
+}
+
+struct WrittenCase {
+    const char* what;
+    TeacherSetup setup;
+};
+
+// What the file writes is what the file reader reads: every setting, and the lists with their
+// words as they are, accents and œ included, whatever order they were given in.
+TEST(SetupFileText, readsBackAsTheSameSetUp)
+{
+    const auto settings
+        = [](int drill, std::vector<std::string> categories, int questions, int pace, bool review) {
+              TeacherSetup setup;
+              setup.drill = drill;
+              setup.categoriesDrill = categories.empty() ? -1 : drill;
+              setup.categories = std::move(categories);
+              setup.questions = questions;
+              setup.pace = pace;
+              setup.review = review;
+              return setup;
+          };
+    const auto withLists = [](TeacherSetup setup, std::vector<TeacherList> lists) {
+        setup.lists = std::move(lists);
+        return setup;
+    };
+    const std::vector<WrittenCase> cases = {
+        {"nothing set", {}},
+        {"every setting", settings(2, {"GROUP1", "GROUP3"}, 5, 16, false)},
+        {"every setting, the other values", settings(0, {}, 20, 64, true)},
+        {"a drill named by its label, all its categories",
+            settings(1, {"MASCULIN", "FEMININ"}, 12, 32, true)},
+        {"lists only",
+            withLists({},
+                {wordList("FEMININ",
+                     {"\xE9"
+                      "cole",
+                         "s\x9C"
+                         "ur",
+                         "le\xE7on"}),
+                    wordList("MASCULIN",
+                        {"c\x9C"
+                         "ur",
+                            "\x9C"
+                            "uf",
+                            "ma\xEEtre"})})},
+        {"settings and lists",
+            withLists(settings(0, {"NOMS", "VERBES", "ADVERBES"}, 10, 32, true),
+                {wordList("NOMS",
+                     {"\xE9l\xE8ve",
+                         "rez-de-chauss\xE9"
+                         "e",
+                         "clin d'oeil",
+                         "man\x9C"
+                         "uvre"}),
+                    wordList("ADVERBES", {"\xE9videmment", "aujourd'hui"})})},
+        {"an empty list beside a full one",
+            withLists(settings(2, {}, 8, 16, false),
+                {wordList("GROUP1", {}), wordList("GROUP2", {"ob\xE9ir", "finir"})})},
+    };
+    for (const WrittenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = SetupFileText(c.setup, Drills, SetupFileLists::Within);
+        const TeacherSetup read = ParseSetupText(text, File, Drills);
+        EXPECT_TRUE(read.problems.empty()) << testing::PrintToString(problemTexts(read)) << text;
+        EXPECT_EQ(read.drill, c.setup.drill);
+        EXPECT_EQ(read.categoriesDrill, c.setup.categoriesDrill);
+        EXPECT_EQ(read.categories, c.setup.categories);
+        EXPECT_EQ(read.questions, c.setup.questions);
+        EXPECT_EQ(read.pace, c.setup.pace);
+        EXPECT_EQ(read.review, c.setup.review);
+        // A list without a word is no list to the reader: it is not written.
+        std::size_t written = 0;
+        for (const TeacherList& list : c.setup.lists) {
+            const TeacherList* same = findList(read, list.name);
+            if (list.entries.empty()) {
+                EXPECT_EQ(same, nullptr) << list.name;
+                continue;
+            }
+            ++written;
+            ASSERT_NE(same, nullptr) << list.name;
+            EXPECT_EQ(same->entries, list.entries);
+        }
+        EXPECT_EQ(read.lists.size(), written);
+
+        // Beside, the lists are left to their own files, and the settings are the same.
+        const TeacherSetup settingsOnly
+            = ParseSetupText(SetupFileText(c.setup, Drills, SetupFileLists::Beside), File, Drills);
+        EXPECT_TRUE(settingsOnly.problems.empty());
+        EXPECT_TRUE(settingsOnly.lists.empty());
+        EXPECT_EQ(settingsOnly.drill, c.setup.drill);
+        EXPECT_EQ(settingsOnly.categories, c.setup.categories);
+        EXPECT_EQ(settingsOnly.questions, c.setup.questions);
+        EXPECT_EQ(settingsOnly.pace, c.setup.pace);
+        EXPECT_EQ(settingsOnly.review, c.setup.review);
+    }
+}
+
+// The bytes themselves, as a desktop reads them: Windows-1252, CR LF, the drill by its label,
+// the lists in the drills' order.
+TEST(SetupFileText, writesTheFileAsTheDesktopsReadIt)
+{
+    TeacherSetup setup;
+    setup.drill = 0;
+    setup.categoriesDrill = 0;
+    setup.categories = {"NOMS", "VERBES"};
+    setup.questions = 10;
+    setup.pace = 32;
+    setup.review = true;
+    setup.lists = {wordList("VERBES",
+                       {"r\xE9"
+                        "fl\xE9"
+                        "chir"}),
+        wordList("NOMS",
+            {"c\x9C"
+             "ur",
+                "\xE9l\xE8ve"})};
+    const std::string settings = "brozets-reglages 1\r\n"
+                                 "exercice = Types de mots\r\n"
+                                 "categories = NOMS, VERBES\r\n"
+                                 "questions = 10\r\n"
+                                 "vitesse = 32\r\n"
+                                 "revue = oui\r\n";
+    EXPECT_EQ(SetupFileText(setup, Drills, SetupFileLists::Beside), settings);
+    EXPECT_EQ(SetupFileText(setup, Drills, SetupFileLists::Within),
+        settings
+            + "[NOMS]\r\n"
+              "c\x9C"
+              "ur\r\n"
+              "\xE9l\xE8ve\r\n"
+              "[VERBES]\r\n"
+              "r\xE9"
+              "fl\xE9"
+              "chir\r\n");
+    setup.review = false;
+    EXPECT_TRUE(SetupFileText(setup, Drills, SetupFileLists::Beside).ends_with("revue = non\r\n"));
+    EXPECT_EQ(SetupFileText({}, Drills, SetupFileLists::Within), "brozets-reglages 1\r\n");
+}
+
 // ---- the file beside the teacher's lists
 
 TEST(SetupFile, theFirstFolderHoldingOneGivesIt)
