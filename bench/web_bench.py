@@ -185,9 +185,12 @@ for (const image of document.querySelectorAll('img')) {
 return '<!DOCTYPE html>' + document.documentElement.outerHTML.replace(/<script\b[\s\S]*?<\/script>/g, '');
 """
 
-# Its word moved as the bare page moves its own, from where it stood.
+# Its word moved as the bare page moves its own, from where it stood or higher up: the whole of its
+# 500 pixels within the window, since a word moving outside it is clipped and costs the browser
+# next to nothing to draw.
 STILL_SCRIPT = """<script>
-const w = document.querySelector('[data-name="Label6"]'); const top0 = w.offsetTop;
+const w = document.querySelector('[data-name="Label6"]');
+const top0 = Math.max(0, Math.min(w.offsetTop, w.parentElement.clientHeight - w.offsetHeight - 500));
 const start = performance.now(); let y = 0;
 function tick() { y = (y + 1) % 500; w.style.top = (top0 + y) + "px";
   const next = start + Math.ceil((performance.now() - start + 1) / 15.625) * 15.625;
