@@ -265,8 +265,10 @@ public:
             }
             setup_.problems.push_back(std::move(problem));
         }
-        if (!usable)
+        if (!usable) {
+            setup_.refused.push_back({*name, ListTextAsUtf8(bytes)});
             return;
+        }
         TeacherList list {
             *name, setup_.source, {}, std::move(parsed.entries), std::move(parsed.lines)};
         if (!link_) {

@@ -45,6 +45,12 @@ constexpr int GamePace = 64;
 constexpr int SlowerPaces[] = {32, 16};
 constexpr int MinCategories = 2;
 
+// A list of a set-up as a person reads it: the game's name for it, and its lines.
+struct SetupListText {
+    std::string name;
+    std::string text;
+};
+
 struct TeacherSetup {
     std::filesystem::path source; // the file, or what stands for the link; empty when none
     std::optional<int> drill; // the start window's item, 0-based in the drills' order
@@ -56,6 +62,8 @@ struct TeacherSetup {
     std::optional<int> pace; // pixels a second
     std::optional<bool> review;
     std::vector<TeacherList> lists; // those usable, each standing in for the game's list
+    // Those named but refused, their lines as written, in UTF-8, for the teacher to mend them.
+    std::vector<SetupListText> refused;
     std::vector<ListProblem> problems; // in the order of the text
 
     // Nothing was left out; warnings do not count.

@@ -494,6 +494,17 @@ ParsedList ParseListText(std::string_view bytes, const fs::path& file)
     return result;
 }
 
+std::string ListTextAsUtf8(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")
+        || bytes.find('\0') != std::string_view::npos)
+        return {};
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    std::u32string text;
+    return decodeUtf8(bytes, text) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+}
+
 const TeacherList* TeacherLists::Find(std::string_view name) const
 {
     const auto found = std::find_if(

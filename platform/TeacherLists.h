@@ -64,6 +64,11 @@ struct ParsedList {
 // problems.
 ParsedList ParseListText(std::string_view bytes, const std::filesystem::path& file);
 
+// A list's bytes as ParseListText reads them, in UTF-8, each line as written (a byte-order mark
+// left out): for a teacher to see and mend a list the game refused. Empty for bytes that are no
+// text (UTF-16, a nul byte).
+std::string ListTextAsUtf8(std::string_view bytes);
+
 // Reads the bytes of a list's file (or of a file made like one): only a regular file, of at most
 // MaxListFileBytes, so that nothing hangs on a pipe or fills the memory. What kept it from being
 // read, or nothing.

@@ -157,6 +157,10 @@ val formOf(const TeacherSetup& setup)
             entries += Windows1252ToUtf8(entry) + "\n";
         lists.set(list.name, entries);
     }
+    // A list refused is shown as it was written, its faults told at their lines, to be mended
+    // rather than typed again.
+    for (const SetupListText& list : setup.refused)
+        lists.set(list.name, list.text);
     form.set("lists", lists);
     val problems = val::array();
     for (const ListProblem& problem : setup.problems) {

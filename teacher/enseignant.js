@@ -324,7 +324,7 @@
         var setup = page.module.OpenLink(hash >= 0 ? text.slice(hash + 1) : text);
         clearLists();
         fill(setup);
-        told(setup.problems, setup.problems.length ? 'Ce lien a des problèmes : ce qui est faux n\'a pas été repris.' : 'Lien repris.');
+        told(setup.problems, setup.problems.length ? 'Ce lien a des problèmes : les réglages faux n\'ont pas été repris, les listes refusées sont reprises pour être corrigées.' : 'Lien repris.');
         check();
     };
 

@@ -241,6 +241,44 @@ TEST(SetupText, aBadListIsToldAtItsLinesAndLeftOut)
     EXPECT_EQ(setup.lists[0].lines, std::vector<int> {7});
 }
 
+// A refused list comes back as written, blank lines and faults kept, so that the teacher's page
+// shows it to be mended; the lists the game takes are not among them.
+TEST(SetupText, aRefusedListIsKeptAsWrittenInUtf8)
+{
+    struct Case {
+        const char* what;
+        TeacherSetup setup;
+        std::vector<std::string> refused; // name, text, name, text...
+    };
+    const Case cases[] = {
+        {"UTF-8 file",
+            ParseSetupText("brozets-reglages 1\r\n[VERBES]\r\nmanger\r\n\r\nch@nter\r\n"
+                           "[CONJ]\r\net\r\nou\r\n[QUAL]\r\np\xC3\xA9"
+                           "tit1\r\n",
+                File, Drills),
+            {"VERBES", "manger\n\nch@nter\n", "QUAL", "p\xC3\xA9tit1\n"}},
+        {"Windows-1252 file",
+            ParseSetupText("brozets-reglages 1\n[NOMS]\n\xE9t\xE9\nch\xE2teau2\n", File, Drills),
+            {"NOMS", "\xC3\xA9t\xC3\xA9\nch\xC3\xA2teau2\n"}},
+        {"link",
+            ParseSetupLink(
+                "brozets-reglages=1&CONJ=et,ou&VERBES=manger,ch%40nter,%E9t%E9", "lien", Drills),
+            {"VERBES", "manger\nch@nter\n\xC3\xA9t\xC3\xA9\n"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> refused;
+        for (const SetupListText& list : c.setup.refused) {
+            refused.push_back(list.name);
+            refused.push_back(list.text);
+        }
+        EXPECT_EQ(refused, c.refused) << c.what;
+        for (const TeacherList& list : c.setup.lists) {
+            for (const SetupListText& gone : c.setup.refused)
+                EXPECT_NE(list.name, gone.name) << c.what;
+        }
+    }
+}
+
 TEST(SetupText, aFileSavedAsUtf16IsToldAsAListWouldBe)
 {
     const TeacherSetup setup = ParseSetupText(std::string("\xFF\xFE"

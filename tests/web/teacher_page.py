@@ -307,6 +307,19 @@ def teacher_page(play):
     check(link_of(play) == link, f"the link read back writes {link_of(play)!r}")
     step("the game's reader reads the link back to the same set-up")
 
+    # A link with a list the game refuses: its words come back as written, to be mended, its
+    # fault told at its line; the page's own link still leaves it out.
+    open_teacher_page(play)
+    b.js("document.getElementById('lien-ouvert').value = arguments[0];"
+         "document.getElementById('ouvrir').click();", link + "&VERBES=manger,chanter,ch%40nter")
+    shown = b.js(FORM)["lists"].get(BAD_LIST)
+    check(shown == TYPED[BAD_LIST], f"the refused {BAD_LIST} of a link is shown as {shown!r}, not {TYPED[BAD_LIST]!r}")
+    bad = problems(play, BAD_LIST)
+    check([p["line"] for p in bad if p["kind"] == "error" and p["line"]] == [BAD_LINE],
+          f"the refused word of the link's {BAD_LIST} is not told at its line {BAD_LINE}: {bad}")
+    check(link_of(play) == link, f"a link with a refused list writes {link_of(play)!r}")
+    step(f"a link's refused {BAD_LIST} comes back as written, line {BAD_LINE} told; the link leaves it out")
+
     # The desktops' files dropped on a fresh page.
     open_teacher_page(play)
     try:
