@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of a teacher's set-up, in both its forms: whatever the bytes, every setting
-// it keeps is one the game can play, every list is in the game's form, and the link written from
-// what it kept reads back to the same set-up, with nothing to tell.
+// it keeps is one the game can play, every list is in the game's form, and the link and the file
+// written from what it kept read back to the same set-up, with nothing to tell.
 #include "platform/Setup.h"
 
 #include <algorithm>
@@ -36,6 +36,11 @@ void checkKept(const TeacherSetup& setup)
             return std::ranges::find(names, name) != names.end();
         }));
     }
+    // A list refused is kept as written for its mending, and is not also in use.
+    for (const SetupListText& refused : setup.refused) {
+        check(std::ranges::none_of(
+            setup.lists, [&](const TeacherList& list) { return list.name == refused.name; }));
+    }
     for (const TeacherList& list : setup.lists) {
         check(!list.entries.empty() && list.entries.size() == list.lines.size());
         std::string text;
@@ -45,10 +50,10 @@ void checkKept(const TeacherSetup& setup)
     }
 }
 
-void checkRoundTrip(const TeacherSetup& setup)
+// Read back from what was written of it (a link, or the file with its lists in it).
+void checkReadBack(const TeacherSetup& setup, const TeacherSetup& again)
 {
-    const TeacherSetup again = ParseSetupLink(SetupLink(setup, Drills), "lien", Drills);
-    check(again.problems.empty());
+    check(again.problems.empty() && again.refused.empty());
     check(again.drill == setup.drill && again.questions == setup.questions
         && again.pace == setup.pace && again.review == setup.review
         && again.categories == setup.categories && again.lists.size() == setup.lists.size());
@@ -67,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TeacherSetup& setup :
         {ParseSetupText(input, "REGLAGES.txt", Drills), ParseSetupLink(input, "lien", Drills)}) {
         checkKept(setup);
-        checkRoundTrip(setup);
+        checkReadBack(setup, ParseSetupLink(SetupLink(setup, Drills), "lien", Drills));
+        checkReadBack(setup,
+            ParseSetupText(
+                SetupFileText(setup, Drills, SetupFileLists::Within), "REGLAGES.txt", Drills));
     }
     return 0;
 }
