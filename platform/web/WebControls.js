@@ -94,8 +94,11 @@ mergeInto(LibraryManager.library, {
             return false;
         },
 
-        // From top, where its style has it, on at pace pixels a millisecond from the time now.
+        // From top, where its style has it, on at pace pixels a millisecond from the time now
+        // (where the browser animates elements at all).
         start: function (el, top, dy, pace, now) {
+            if (typeof el.animate !== 'function')
+                return;
             var duration = Glides.reach / Math.abs(pace);
             var animation = el.animate([{transform: 'translateY(0)'},
                                         {transform: 'translateY(' + pace * duration + 'px)'}],

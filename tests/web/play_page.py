@@ -801,6 +801,12 @@ def ratio_two(play):
     # takes long over them): the next one is steered from the top.
     play.push_down_until_message()
     play.dismiss("Enter")
+    # As it falls, shown where the program has it, and drawn sharp on its way.
+    play.question()
+    b.watch_word()
+    time.sleep(1.5)
+    shown_with_the_program(b, "at ratio 2")
+    play.shot("falling")
     play.play_question(0, "right")
     play.shot("message")
     play.dismiss("Enter")
