@@ -208,7 +208,7 @@ def game_fall(site, out, settled, engine, copy=None):
         play.question()
         word = play.browser.control_selector("Form1", "Label6")
         figures = share_and_rate(play.browser,
-                                 lambda: play.browser.js("return document.querySelector(arguments[0]).offsetTop", word),
+                                 lambda: play.browser.js("return Number(document.querySelector(arguments[0]).dataset.top)", word),
                                  born, settled)
         if copy is not None:
             copy.append(play.browser.js(STILL_COPY))

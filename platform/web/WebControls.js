@@ -51,6 +51,86 @@ mergeInto(LibraryManager.library, {
         },
     },
 
+    // The falling word moves a pixel down at each tick, 64 times a second. Each move written to
+    // its style has the browser restyle and lay out the page, build its display list and send it
+    // to the compositor again (in Firefox, a tenth of a core for the content process alone). So a
+    // control that has taken the same step at a steady pace for a while glides instead: its style
+    // stays, and an animation of its transform, which the compositor runs with no layout, carries
+    // it on at the pace its moves came at. A move that lands within a pixel of the glide leaves it
+    // be; any other change, or no move for two steps, ends it at the program's own place.
+    $Glides: {
+        // The steps in a row, at most this long apart each, that start a glide.
+        after: 16,
+        gap: 3,
+        // How far one animation could carry the control: far past any window.
+        reach: 4096,
+
+        // The move from was to the new place: true while the control glides on and this move
+        // leaves its style as it is.
+        follow: function (el, was, left, top, width, height) {
+            var now = performance.now();
+            var dy = top - was.top;
+            var step = !el.hidden && dy !== 0 && left === was.left && width === was.width && height === was.height;
+            var glide = el.glide;
+            if (glide) {
+                var shown = glide.top + glide.pace * (now - glide.start);
+                if (step && dy === glide.dy && Math.abs(top - shown) <= 1) {
+                    Glides.watch(el);
+                    return true;
+                }
+                Glides.stop(el);
+            }
+            var run = el.run;
+            if (!step) {
+                el.run = null;
+            } else if (!run || run.dy !== dy || now - run.last > Glides.gap * (run.last - run.since) / run.steps) {
+                el.run = {dy: dy, steps: 0, since: now, last: now};
+            } else {
+                run.steps++;
+                run.last = now;
+                if (run.steps >= Glides.after)
+                    Glides.start(el, top, dy, dy * run.steps / (now - run.since), now);
+            }
+            return false;
+        },
+
+        // From top, where its style has it, on at pace pixels a millisecond from the time now
+        // (where the browser animates elements at all).
+        start: function (el, top, dy, pace, now) {
+            if (typeof el.animate !== 'function')
+                return;
+            var duration = Glides.reach / Math.abs(pace);
+            var animation = el.animate([{transform: 'translateY(0)'},
+                                        {transform: 'translateY(' + pace * duration + 'px)'}],
+                                       {duration: duration, fill: 'forwards'});
+            animation.startTime = now;
+            el.glide = {top: top, dy: dy, pace: pace, start: now, animation: animation, watchdog: 0};
+            Glides.watch(el);
+        },
+
+        // Ends the glide unless the next step comes within two.
+        watch: function (el) {
+            var glide = el.glide;
+            clearTimeout(glide.watchdog);
+            glide.watchdog = setTimeout(function () {
+                Glides.stop(el);
+            }, 2 * Math.abs(glide.dy / glide.pace));
+        },
+
+        // The glide over, the control set where the program has it; the steps counted again.
+        stop: function (el) {
+            el.run = null;
+            var glide = el.glide;
+            if (!glide)
+                return;
+            el.glide = null;
+            clearTimeout(glide.watchdog);
+            glide.animation.cancel();
+            if (el.place)
+                el.style.top = el.place.top + 'px';
+        },
+    },
+
     web_controls_init__deps: ['$Controls'],
     web_controls_init: function () {
         Controls.watchRatio();
@@ -85,11 +165,12 @@ mergeInto(LibraryManager.library, {
         Controls.elements[id] = el;
     },
 
-    web_control_destroy__deps: ['$Controls'],
+    web_control_destroy__deps: ['$Controls', '$Glides'],
     web_control_destroy: function (id) {
         var el = Controls.elements[id];
         if (!el)
             return;
+        Glides.stop(el);
         if (el.picture)
             URL.revokeObjectURL(el.picture.url);
         el.remove();
@@ -105,8 +186,9 @@ mergeInto(LibraryManager.library, {
 
     // Only what changed is written. A control moved twice in a row while shown, its size kept
     // (the falling word, at each tick), is drawn on a layer of its own from then on: its moves
-    // are then the compositor's, and nothing it passes over is drawn again.
-    web_control_place__deps: ['$Controls'],
+    // are then the compositor's, and nothing it passes over is drawn again. Its place as the
+    // program has it is kept in its data-left and data-top, which no style reads.
+    web_control_place__deps: ['$Controls', '$Glides'],
     web_control_place: function (id, left, top, width, height) {
         var el = Controls.elements[id];
         var was = el.place || {};
@@ -117,10 +199,16 @@ mergeInto(LibraryManager.library, {
             el.moves = moved && kept && !el.hidden ? (el.moves || 0) + 1 : 0;
         if (el.moves === 2)
             style.willChange = 'transform';
-        if (was.left !== left)
+        var gliding = Glides.follow(el, was, left, top, width, height);
+        if (was.left !== left) {
             style.left = left + 'px';
-        if (was.top !== top)
-            style.top = top + 'px';
+            el.dataset.left = String(left);
+        }
+        if (was.top !== top) {
+            if (!gliding)
+                style.top = top + 'px';
+            el.dataset.top = String(top);
+        }
         if (was.width !== width)
             style.width = Math.max(0, width) + 'px';
         if (was.height !== height)
@@ -128,9 +216,12 @@ mergeInto(LibraryManager.library, {
         el.place = {left: left, top: top, width: width, height: height};
     },
 
-    web_control_show__deps: ['$Controls'],
+    web_control_show__deps: ['$Controls', '$Glides'],
     web_control_show: function (id, visible) {
-        Controls.elements[id].hidden = !visible;
+        var el = Controls.elements[id];
+        if (el.hidden !== !visible)
+            Glides.stop(el);
+        el.hidden = !visible;
     },
 
     web_control_font__deps: ['$Controls'],

@@ -410,6 +410,44 @@ def follows_the_clock(moves, where):
                               f"from its first second to its last: ticks that came late were not made up")
 
 
+# How far the falling word may be shown below or above the program's place at a frame: between two
+# of its ticks it is drawn on the way to the next pixel, and a tick that comes late may leave it
+# up to two steps ahead.
+SHOWN_FALLING = 3
+
+
+def shown_with_the_program(b, where):
+    """At every frame drawn since watch_word(), the word shown within SHOWN_FALLING pixels of the
+    program's place, down or up, and never beside it."""
+    _, frames = b.word_shown()
+    check(frames, f"{where}: no frame drawn while the word was watched")
+    dx = max((f["dx"] for f in frames), key=abs)
+    dy = max((f["dy"] for f in frames), key=abs)
+    check(abs(dx) < 0.5 and abs(dy) <= SHOWN_FALLING,
+          f"{where}: the word was shown {dx:+.2f}, {dy:+.2f} px from where the program has it")
+    step(f"{where}: shown within {abs(dy):.2f} px of the program's place at each of {len(frames)} frames")
+
+
+def shown_at_once(b, where, since):
+    """From a move other than the fall's step on, made at the page's time since: the word shown
+    exactly where the program has it at the next frames, not carried on by the fall before it."""
+    _, frames = b.word_shown()
+    after = [f for f in frames if f["t"] > since][:4]
+    check(len(after) == 4, f"{where}: {len(after)} frames drawn after the move")
+    off = [(round(f["dx"], 2), round(f["dy"], 2)) for f in after]
+    check(all(abs(dx) < 0.5 and abs(dy) < 0.5 for dx, dy in off),
+          f"{where}: the word shown off the program's place at the frames after the move: {off}")
+
+
+def shown_where_stopped(b, where):
+    """Stopped, the word shown exactly where the program left it, and carried on no further."""
+    for _ in range(2):
+        time.sleep(0.3)
+        (dx, dy), _ = b.word_shown()
+        check(abs(dx) < 0.5 and abs(dy) < 0.5,
+              f"{where}: the word is shown {dx:+.2f}, {dy:+.2f} px from where the program stopped it")
+
+
 def fall(play):
     """The word falls a pixel a tick, at the pace of the 1/64 s grid by the page's own clock, in
     the full screen that "Commencer" asks for and in the window once it is left; each arrow moves
@@ -422,6 +460,7 @@ def fall(play):
     b.watch_word()
     time.sleep(3.5)
     follows_the_clock(b.moves(), "in full screen" if full else "in the window")
+    shown_with_the_program(b, "in full screen" if full else "in the window")
     # Each arrow moves it by ten at once.
     for key, move in (("Left", (-10, 0)), ("Left", (-10, 0)), ("Right", (10, 0)), ("Down", (0, 10))):
         b.watch_word()
@@ -429,6 +468,11 @@ def fall(play):
         check(poll(5, lambda: analyse_fall(b.moves())[1]), f"{key} does not move the word")
         _, others = analyse_fall(b.moves())
         check(others == [move], f"{key} moved the word by {others}, not {move}")
+        time.sleep(0.2)
+        moves = b.moves()
+        since = next(n["t"] for m, n in zip(moves, moves[1:]) if (n["x"] - m["x"], n["y"] - m["y"]) == move)
+        shown_at_once(b, key, since)
+        shown_with_the_program(b, f"after {key}")
     # Any other key, nothing.
     b.watch_word()
     b.key("Up")
@@ -436,6 +480,11 @@ def fall(play):
     time.sleep(0.3)
     check(not analyse_fall(b.moves())[1], f"Up and Space moved the word: {analyse_fall(b.moves())[1]}")
     step("steered by -10, +10 and pushed down by 10; other keys do nothing")
+    # Left to come down by itself, then shown where the program stopped it, the box open.
+    b.watch_word()
+    check(poll(30, b.message), "no box once the word came down to the baskets by itself")
+    shown_with_the_program(b, "down to the baskets")
+    shown_where_stopped(b, "at the baskets")
     if full:
         # Out of the full screen (WebKit then draws the page far less often), the next word too.
         b.js("return document.exitFullscreen()")
@@ -447,6 +496,7 @@ def fall(play):
         b.watch_word()
         time.sleep(3.5)
         follows_the_clock(b.moves(), "in the window")
+        shown_with_the_program(b, "in the window")
 
 
 def rules(play):
@@ -458,6 +508,8 @@ def rules(play):
     text = RULES_TEXT
     for opening in range(2):
         b.watch_word()
+        # Opened once the word has fallen for a while at its steady pace, as it mostly is.
+        check(poll(10, lambda: len(b.moves()) > 40), "the word does not fall before the rules are opened")
         if opening == 0:
             b.click_control("Form1", "Label10")
         else:
@@ -478,6 +530,7 @@ def rules(play):
         paused = b.moves()[-1]
         time.sleep(0.6)
         check(b.moves()[-1] == paused, f"the word moved while the rules were open: {paused} then {b.moves()[-1]}")
+        shown_where_stopped(b, "under the rules")
         # Enter in the text starts a new line and leaves the rules open.
         b.key("Enter")
         time.sleep(0.3)
@@ -748,6 +801,12 @@ def ratio_two(play):
     # takes long over them): the next one is steered from the top.
     play.push_down_until_message()
     play.dismiss("Enter")
+    # As it falls, shown where the program has it, and drawn sharp on its way.
+    play.question()
+    b.watch_word()
+    time.sleep(1.5)
+    shown_with_the_program(b, "at ratio 2")
+    play.shot("falling")
     play.play_question(0, "right")
     play.shot("message")
     play.dismiss("Enter")

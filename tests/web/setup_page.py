@@ -44,15 +44,16 @@ BAD_LINK = ("brozets-reglages=1&exercice=3&categories=GROUP1,GROUP3&questions=50
 # What a teacher pastes into the open tab afterwards.
 NEW_LINK = "brozets-reglages=1&exercice=2&questions=5"
 
-# How many of the page's timeouts (the game's timer's ticks: the page's only timeouts under 40 ms)
-# have fired: counted from where it is installed, which may be at any time, as the page looks up
-# setTimeout at each call. Followed by the script that starts watching the falling word.
+# How many of the page's timeouts (the game's timer's ticks, each armed for at most a step of
+# 1/64 s: the page's only timeouts that short) have fired: counted from where it is installed,
+# which may be at any time, as the page looks up setTimeout at each call. Followed by the script
+# that starts watching the falling word.
 COUNT_TICKS = r"""
 if (!window.brozetsTicks) {
     window.brozetsTicks = {fired: 0};
     const original = window.setTimeout;
     window.setTimeout = function (handler, delay, ...rest) {
-        if (typeof handler === 'function' && delay < 40)
+        if (typeof handler === 'function' && delay < 20)
             return original.call(window, function () { window.brozetsTicks.fired++; return handler.apply(this, arguments); }, delay, ...rest);
         return original.call(window, handler, delay, ...rest);
     };

@@ -20,7 +20,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from play_page import LISTS, SKIPPED, Play, write_lists  # noqa: E402
+from play_page import LISTS, SKIPPED, Play, shown_with_the_program, write_lists  # noqa: E402
 from webpage import (DRILLS, ENGINES, SOURCE_DIR, Failure, Unsupported, check, open_browser,  # noqa: E402
                      poll, serve, step)
 
@@ -357,6 +357,10 @@ def narrow(play):
         play.dismiss("Enter")
         step(f"{word!r} dropped into basket {slot}, {categories[slot - 1][0]}, as seen: {expected!r}")
     play.question()
+    # As it falls, the word shown where the program has it, at the page's scale.
+    b.watch_word()
+    time.sleep(1.5)
+    shown_with_the_program(b, f"drawn at {scale:.4f}")
     play.shot("narrow")
 
 

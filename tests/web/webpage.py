@@ -150,25 +150,51 @@ return {
 };
 """
 
-# Kept by the page from the start of a game: every place the falling word takes, as its style
-# changes, with the page's clock, so that each tick's pixel and each key's ten are seen one by one.
-WATCH_WORD = r"""
+# Where the falling word is shown against where the program has it (its data-left and data-top),
+# in the program's pixels, its transform included: [dx, dy].
+WORD_SHOWN = r"""
+const offset = (word) => {
+    const client = word.parentElement;
+    const box = word.getBoundingClientRect(), outer = client.getBoundingClientRect();
+    const scale = client.offsetWidth ? outer.width / client.offsetWidth : 1;
+    return [(box.left - outer.left) / scale - Number(word.dataset.left),
+            (box.top - outer.top) / scale - Number(word.dataset.top)];
+};
+"""
+
+# Kept by the page from the start of a game: every place the program gives the falling word, as
+# it changes, with the page's clock, so that each tick's pixel and each key's ten are seen one by
+# one; and at each frame drawn meanwhile (the latest few thousand), how far from it the word is
+# shown.
+WATCH_WORD = WORD_SHOWN + r"""
 const word = document.querySelector('.form[data-name="Form1"] .client [data-name="Label6"]');
 if (!word) return false;
-if (window.brozetsWatch) window.brozetsWatch.observer.disconnect();
-const watch = {moves: [], observer: null};
-const where = () => ({t: performance.now(), x: word.offsetLeft, y: word.offsetTop, text: word.innerText});
+if (window.brozetsWatch) window.brozetsWatch.stop();
+const watch = {moves: [], frames: []};
+const where = () => ({t: performance.now(), x: Number(word.dataset.left), y: Number(word.dataset.top),
+                      text: word.innerText});
 let last = where();
 watch.moves.push(last);
-watch.observer = new MutationObserver(() => {
+const observer = new MutationObserver(() => {
     const now = where();
     if (now.x !== last.x || now.y !== last.y || now.text !== last.text) {
         watch.moves.push(now);
         last = now;
     }
 });
-watch.observer.observe(word, {attributes: true, attributeFilter: ['style', 'class'], childList: true,
-                              characterData: true, subtree: true});
+observer.observe(word, {attributes: true, attributeFilter: ['data-left', 'data-top', 'class'], childList: true,
+                        characterData: true, subtree: true});
+let frame = 0;
+const seen = () => {
+    if (word.isConnected && !word.hidden) {
+        const [dx, dy] = offset(word);
+        watch.frames.push({t: performance.now(), dx, dy});
+        if (watch.frames.length > 4000) watch.frames.shift();
+    }
+    frame = requestAnimationFrame(seen);
+};
+frame = requestAnimationFrame(seen);
+watch.stop = () => { observer.disconnect(); cancelAnimationFrame(frame); };
 window.brozetsWatch = watch;
 return true;
 """
@@ -248,6 +274,14 @@ class Page:
 
     def moves(self):
         return self.js("return window.brozetsWatch ? window.brozetsWatch.moves : []")
+
+    def word_shown(self):
+        """How far the falling word is shown from where the program has it now, (dx, dy), and at
+        each frame drawn since watch_word(): {t, dx, dy}."""
+        now, frames = self.js(WORD_SHOWN + "return [offset(document.querySelector(arguments[0])),"
+                              "window.brozetsWatch ? window.brozetsWatch.frames : []];",
+                              self.control_selector("Form1", "Label6"))
+        return tuple(now), frames
 
 
 class Chromium(Page):
