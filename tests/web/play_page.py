@@ -801,12 +801,15 @@ def ratio_two(play):
     # takes long over them): the next one is steered from the top.
     play.push_down_until_message()
     play.dismiss("Enter")
-    # As it falls, shown where the program has it, and drawn sharp on its way.
+    # As it falls, shown where the program has it, and drawn sharp on its way; then pushed down,
+    # so that the next one too is steered from the top, with the whole fall to take its keys in.
     play.question()
     b.watch_word()
     time.sleep(1.5)
     shown_with_the_program(b, "at ratio 2")
     play.shot("falling")
+    play.push_down_until_message()
+    play.dismiss("Enter")
     play.play_question(0, "right")
     play.shot("message")
     play.dismiss("Enter")
